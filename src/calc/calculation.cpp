@@ -1,0 +1,56 @@
+#include "calculation.h"
+
+namespace lingls {
+
+void Calculation::Solve(RunHost& host, const std::function<void()>& setFieldFonts)
+{
+    host.SetSolutionText("");
+    host.SetProtocolText("");
+    inputText = host.InputText();
+    solutionText.clear();
+    protocolText.clear();
+    if (setFieldFonts) setFieldFonts();
+    host.SetInputText(inputText);
+    host.SetSolutionText(solutionText);
+    host.SetProtocolText(protocolText);
+    Calculate(host);
+}
+
+void Calculation::Calculate(RunHost& host)
+{
+    host_ = &host;
+    abortFlag = false;
+    largeCoefficientAsked = false;
+    system.equationCount = 0;
+    system.variableCount = 0;
+    system.variableLetters.clear();
+    system.ReleaseMatrix();
+    cellTexts_.clear();
+    solutionValues.clear();
+    inputText = host.InputText();
+
+    NormaliseInput();
+    if (!AnalyseEquations()) {
+        system.ReleaseMatrix();
+        return;
+    }
+    EliminateAndReport();
+}
+
+void Calculation::ShowCustomDialog(const std::string& message, const bool* modeFlag)
+{
+    const DialogMode mode = *modeFlag ? DialogMode::Error : DialogMode::Question;
+    // The dialog sounds once, before it is shown; the question sounds the
+    // information sound although it shows the warning picture.
+    host_->PlaySound(mode == DialogMode::Error ? Sound::Error : Sound::Information);
+    if (host_->ShowDialog(mode, message) == DialogAnswer::No) abortFlag = true;
+}
+
+void Calculation::ReportError(const std::string& message)
+{
+    abortFlag = true;
+    messageText = message;
+    ShowCustomDialog(messageText, &abortFlag);
+}
+
+}  // namespace lingls

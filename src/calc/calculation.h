@@ -1,0 +1,80 @@
+// One parse-and-solve run: the text of the input field is normalised, read
+// into the coefficient matrix and solved by Gauss-Jordan elimination, with a
+// German protocol of every step.  The members below are the run-wide state;
+// each run resets what it needs.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "equation_system.h"
+#include "run_host.h"
+
+namespace lingls {
+
+class Calculation {
+public:
+    // The "Lösen" command: empties the output fields and texts, takes the
+    // input field's text and runs Calculate.  setFieldFonts, when given, runs
+    // where the window applies the chosen font size.
+    void Solve(RunHost& host, const std::function<void()>& setFieldFonts = {});
+
+    // The run itself; reads the input field through the host.
+    void Calculate(RunHost& host);
+
+    // Run-wide state.
+    bool abortFlag = false;
+    bool largeCoefficientAsked = false;
+    std::string messageText;
+    std::string protocolText;
+    std::string solutionText;
+    int columnWidth = 0;
+    int pivotIndex = 0;
+    int rowIndex = 0;
+    std::string inputText;
+    std::string displayText;
+    EquationSystem system;
+
+    // The constant column after a successful elimination, row by row: the
+    // solutions as fractions, for callers that want the numbers themselves.
+    std::vector<Fraction> solutionValues;
+
+    // Stages of the run; public so that the tests can drive each one.
+    void NormaliseInput();
+    bool AnalyseEquations();
+    void EliminateAndReport();
+    void ShowFailure();
+    void PrintMatrix();
+    void PivotStep(int k);
+    void EliminateRow(int i, int k);
+    void ReportError(const std::string& message);
+
+    // Reads one term («+ 3a», «- 1/2w», «+ 4,25») into a fraction.  False
+    // means stop: a message has been shown and the term must not be stored.
+    bool ReadTerm(const std::string& termText, bool isVariableTerm, int equation, Fraction& result);
+
+    void SetHost(RunHost& host) { host_ = &host; }
+
+private:
+    // The message dialog; its mode follows *modeFlag (true: error, "Ok";
+    // false: question, "Ja"/"Nein").  "Nein" sets abortFlag.
+    void ShowCustomDialog(const std::string& message, const bool* modeFlag);
+    bool AnalyseLine(const std::string& line, int r);
+    void AskLargeCoefficientQuestion();
+
+    // Texts of the matrix entries as last printed, so that a printout only
+    // formats the entries that changed since the one before.
+    struct CellText {
+        double value = 0.0, numerator = 0.0, denominator = 0.0;
+        bool valid = false;
+        std::string valueText, numeratorText, denominatorText;  // magnitudes
+        int valueWidth = 0, numeratorWidth = 0, denominatorWidth = 0;
+    };
+    const CellText& TextOf(int r, int c);
+    std::vector<CellText> cellTexts_;
+
+    RunHost* host_ = nullptr;
+};
+
+}  // namespace lingls

@@ -1,0 +1,29 @@
+// Conversion between UTF-8 (the fields, the terminal) and the Windows-1252
+// byte strings that a calculation works on.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lingls {
+
+// A character that Windows-1252 cannot hold, and every invalid UTF-8 byte,
+// becomes the byte 0x81, which is no character of the code page and so is
+// refused by the run's character test: nothing typed is ever dropped.
+constexpr char unmappableByte = '\x81';
+
+std::string Cp1252FromUtf8(std::string_view utf8);
+std::string Utf8FromCp1252(std::string_view bytes);
+
+// Appends the UTF-8 form of one Windows-1252 byte.
+void AppendUtf8OfCp1252(std::string& out, unsigned char byte);
+
+}  // namespace lingls
+
+namespace lingls {
+
+// The run's German texts are written as UTF-8 in the source and used as
+// Windows-1252 bytes.
+inline std::string W(std::string_view utf8) { return Cp1252FromUtf8(utf8); }
+
+}  // namespace lingls

@@ -1,0 +1,224 @@
+// Rewrites the typed text into the normal form that the analysis reads:
+//   « + 3a + 2z = + 4,25 - 5y\n»
+// one equation per line, every sign and "=" with one blank on each side,
+// every term with its sign and every variable with its coefficient.
+//
+// Each step is one pass that builds a new text, so that a pasted text of any
+// length is rewritten in linear time; the result is the same as inserting
+// and erasing character by character from left to right.
+#include <cstddef>
+#include <string>
+
+#include "calculation.h"
+#include "char_sets.h"
+#include "cp1252.h"
+
+namespace lingls {
+namespace {
+
+// A long paste of signs would otherwise bring one dialog for every sign, each
+// naming the whole rest of the run.
+constexpr int maxDoubledSignReports = 25;
+constexpr std::size_t maxReportedSignRun = 25;
+
+char Before(const std::string& s, std::size_t n)  // n-th character before the end
+{
+    return s.size() >= n ? s[s.size() - n] : '\0';
+}
+
+std::string WithoutBlanks(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
+std::string WithBlanksAroundSigns(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char c : text) {
+        if (IsSign(c) || c == '=') {
+            if (out.empty() || out.back() != ' ') out += ' ';
+            out += c;
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string WithImplicitCoefficients(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    for (char c : text) {
+        if (IsLetter(c)) {
+            const char before = Before(out, 1);
+            if (IsSign(before) || before == '\n' || before == ' ') out += '1';
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::string WithLeadingSigns(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    for (char c : text) {
+        if (IsDigit(c)) {
+            if (Before(out, 2) == '=')
+                out += "+ ";
+            else if (Before(out, 1) == '\n')
+                out += " + ";
+        }
+        out += c;
+    }
+    return out;
+}
+
+// A run of "/" is cut to one, and that one goes too when a blank stands
+// before it, or a blank, a line feed or the end of the text after it.
+std::string WithoutStrayFractionBars(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '/') {
+            out += text[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && text[end] == '/') ++end;
+        const char left = Before(out, 1);
+        const char right = end < text.size() ? text[end] : '\0';
+        if (left != ' ' && right != '\0' && right != '\n' && right != ' ') out += '/';
+        i = end;
+    }
+    return out;
+}
+
+std::string WithSingleLineFeeds(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n' && (out.empty() || out.back() == '\n')) continue;
+        out += c;
+    }
+    return out;
+}
+
+// A number that opens a side with ",", "." or "/" («,5a = 3», «3a = ,5»), or
+// whose opening "/" was a stray bar («3a = /5»), has not got its sign yet: it
+// is read as if a "+" stood before it, like every other leading number.
+std::string WithSignsBeforeBareNumbers(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (char c : text) {
+        if (IsDigit(c) || c == ',' || c == '.' || c == '/') {
+            const char before = Before(out, 1);
+            if (before == '\0' || before == '\n')
+                out += " + ";
+            else if (before == ' ' && Before(out, 2) == '=')
+                out += "+ ";
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+void Calculation::NormaliseInput()
+{
+    // 1. Closing line feed.
+    inputText += '\n';
+
+    // 2. Character test.
+    for (char c : inputText) {
+        if (!IsAllowed(c)) {
+            ReportError(W("Unzulässiges Zeichen."));
+            break;
+        }
+    }
+
+    // 3. Blanks removed.
+    inputText = WithoutBlanks(inputText);
+
+    // 4. Doubled signs: one report for every sign that follows a sign.
+    if (!abortFlag) {
+        int reports = 0;
+        std::size_t runEnd = 0;
+        for (std::size_t i = 1; i < inputText.size() && reports < maxDoubledSignReports; ++i) {
+            if (!IsSign(inputText[i]) || !IsSign(inputText[i - 1])) continue;
+            if (runEnd <= i) {
+                runEnd = i;
+                while (runEnd < inputText.size() && IsSign(inputText[runEnd])) ++runEnd;
+            }
+            std::string run = inputText.substr(i - 1, runEnd - (i - 1));
+            if (run.size() > maxReportedSignRun) run = run.substr(0, maxReportedSignRun) + "\x85";
+            ReportError("Doppelte Vorzeichen " + run + W(" sind unzulässig."));
+            ++reports;
+        }
+    }
+
+    // 5. One blank on each side of every sign and "=".
+    inputText = WithBlanksAroundSigns(inputText);
+
+    // 6. Two line feeds in front, so that every line follows a line feed.
+    inputText.insert(0, "\n\n");
+
+    // 7. Implicit coefficient 1.
+    inputText = WithImplicitCoefficients(inputText);
+
+    // 8. Explicit sign before a number that opens a line or a right side.
+    inputText = WithLeadingSigns(inputText);
+
+    // 9. Stray fraction bars.
+    inputText = WithoutStrayFractionBars(inputText);
+
+    // 10. No empty lines.
+    inputText = WithSingleLineFeeds(inputText);
+    inputText = WithSignsBeforeBareNumbers(inputText);
+
+    // 11. Variable as numerator or denominator.
+    if (!abortFlag) {
+        for (std::size_t i = 0; i < inputText.size(); ++i) {
+            if (!IsLetter(inputText[i])) continue;
+            if ((i > 0 && inputText[i - 1] == '/') || (i + 1 < inputText.size() && inputText[i + 1] == '/')) {
+                ReportError(W("Eine Variable als Zähler oder Nenner ist unzulässig."));
+                break;
+            }
+        }
+    }
+
+    // 12. Names of several letters.
+    if (!abortFlag) {
+        for (std::size_t i = 1; i < inputText.size(); ++i) {
+            if (!IsLetter(inputText[i]) || !IsLetter(inputText[i - 1])) continue;
+            std::size_t end = i;
+            while (end < inputText.size() && IsLetter(inputText[end])) ++end;
+            ReportError(W("Variablennamen aus mehreren Buchstaben sind unzulässig:\n") +
+                        inputText.substr(i - 1, end - (i - 1)));
+            break;
+        }
+    }
+
+    // 13. Display text: an empty line after every equation but the last.
+    displayText.clear();
+    displayText.reserve(inputText.size() * 2);
+    for (char c : inputText) {
+        displayText += c;
+        if (c == '\n') displayText += '\n';
+    }
+    if (!displayText.empty()) displayText.pop_back();
+}
+
+}  // namespace lingls

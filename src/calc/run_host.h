@@ -1,0 +1,34 @@
+// The window side of a calculation run: the three text fields, the message
+// dialog and the two sounds.  The desktop window, the command line and the
+// tests each implement it, so every one of them drives the identical run.
+#pragma once
+
+#include <string>
+
+namespace lingls {
+
+enum class DialogMode { Error, Question };
+
+// How the user closed the message dialog.  Only "Nein" changes the run.
+enum class DialogAnswer { Ok, Yes, No, Closed };
+
+enum class Sound { Error, Information };
+
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+
+    // Texts are Windows-1252 byte strings, as the run works on them.
+    virtual std::string InputText() = 0;                        // WxMemo1
+    virtual void SetInputText(const std::string& text) = 0;     // WxMemo1
+    virtual void SetSolutionText(const std::string& text) = 0;  // WxMemo2
+    virtual void SetProtocolText(const std::string& text) = 0;  // WxMemo3
+
+    // Shows the modal message dialog and returns once the user has closed it.
+    virtual DialogAnswer ShowDialog(DialogMode mode, const std::string& message) = 0;
+
+    // Never blocks and reports nothing back.
+    virtual void PlaySound(Sound sound) = 0;
+};
+
+}  // namespace lingls

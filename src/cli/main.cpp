@@ -1,0 +1,142 @@
+// lingls-cli: the calculation of the desktop program on the command line.
+// Reads the equations from a file or standard input (UTF-8) and prints what
+// the window would show: the protocol, an empty line and the solutions.
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "calculation.h"
+#include "cp1252.h"
+#include "examples.h"
+#include "json_output.h"
+#include "recording_host.h"
+
+namespace {
+
+constexpr const char* usage =
+    "Aufruf: lingls-cli [--json] [--answer=ja|nein] [--example=1..4] [DATEI]\n"
+    "Löst das lineare Gleichungssystem aus DATEI (UTF-8, eine Gleichung je Zeile)\n"
+    "oder von der Standardeingabe und gibt Rechnung und Lösungen aus.\n"
+    "\n"
+    "  --json            Ergebnis als JSON-Objekt ausgeben\n"
+    "  --answer=ja|nein  Antwort auf die Frage nach sehr großen Koeffizienten\n"
+    "                    (Vorgabe: ja)\n"
+    "  --example=N       eines der vier eingebauten Beispiele lösen\n"
+    "  --help            diese Hilfe\n"
+    "  --version         Versionsnummer\n"
+    "\n"
+    "Rückgabewert: 0 gelöst, 1 nicht gelöst, 2 Aufruf- oder Lesefehler.\n";
+
+void WriteCp1252(std::FILE* out, const std::string& bytes)
+{
+    std::string chunk;
+    chunk.reserve(1 << 16);
+    for (char c : bytes) {
+        lingls::AppendUtf8OfCp1252(chunk, static_cast<unsigned char>(c));
+        if (chunk.size() >= (1 << 16) - 4) {
+            std::fwrite(chunk.data(), 1, chunk.size(), out);
+            chunk.clear();
+        }
+    }
+    std::fwrite(chunk.data(), 1, chunk.size(), out);
+}
+
+void PrintDialog(const lingls::DialogRecord& dialog)
+{
+    const bool error = dialog.mode == lingls::DialogMode::Error;
+    std::fputs(error ? "Fehler: " : "Frage: ", stderr);
+    WriteCp1252(stderr, dialog.text);
+    const char* answer = dialog.answer == lingls::DialogAnswer::No ? "Nein" : error ? "Ok" : "Ja";
+    std::fprintf(stderr, "\nAntwort: %s\n", answer);
+}
+
+int UsageError(const std::string& message)
+{
+    std::fprintf(stderr, "lingls-cli: %s (--help zeigt die Aufrufform)\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Like the desktop program, run under the user's locale: the texts must
+    // not depend on it.
+    std::setlocale(LC_ALL, "");
+
+    bool json = false;
+    auto answer = lingls::DialogAnswer::Yes;
+    int example = 0;
+    const char* path = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(usage, stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::puts("6.4");
+            return 0;
+        } else if (arg == "--json") {
+            json = true;
+        } else if (arg == "--answer=ja") {
+            answer = lingls::DialogAnswer::Yes;
+        } else if (arg == "--answer=nein") {
+            answer = lingls::DialogAnswer::No;
+        } else if (arg.rfind("--example=", 0) == 0 && arg.size() == 11 && arg[10] >= '1' && arg[10] <= '4') {
+            example = arg[10] - '0';
+        } else if (arg == "-") {
+            path = nullptr;
+        } else if (arg.rfind("-", 0) == 0) {
+            return UsageError("unbekannte Option " + arg);
+        } else if (path != nullptr) {
+            return UsageError("nur eine Datei kann gelesen werden");
+        } else {
+            path = argv[i];
+        }
+    }
+    if (example != 0 && path != nullptr) return UsageError("--example und DATEI schließen sich aus");
+
+    std::string input;
+    if (example != 0) {
+        input = lingls::ExampleText(example);
+    } else {
+        std::ostringstream text;
+        if (path != nullptr) {
+            std::ifstream file(path, std::ios::binary);
+            if (!file) {
+                std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", path, std::strerror(errno));
+                return 2;
+            }
+            text << file.rdbuf();
+            if (file.bad()) {
+                std::fprintf(stderr, "lingls-cli: Fehler beim Lesen von %s\n", path);
+                return 2;
+            }
+        } else {
+            text << std::cin.rdbuf();
+        }
+        input = lingls::Cp1252FromUtf8(text.str());
+    }
+
+    lingls::RecordingHost host(std::move(input), answer);
+    if (!json) host.onDialog = PrintDialog;
+    lingls::Calculation run;
+    run.Solve(host);
+    const bool solved = !run.abortFlag;
+
+    if (json) {
+        lingls::WriteJson(stdout, run, host, solved);
+    } else {
+        WriteCp1252(stdout, host.Protocol());
+        std::fputs("\n\n", stdout);
+        WriteCp1252(stdout, host.Solutions());
+        std::fputs("\n", stdout);
+    }
+    if (std::fflush(stdout) != 0) return 2;
+    return solved ? 0 : 1;
+}
