@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "fraction.h"
+#include "number_text.h"
+
+namespace lingls {
+namespace {
+
+TEST(GcdOf, EuclidWithTolerance)
+{
+    struct Case { double a, b, gcd; };
+    const Case cases[] = {
+        {6, 4, 2}, {-4, 2, 2}, {425, 100, 25}, {4.25, 1, 0.25}, {1, 1, 1},
+        {0, 5, 0}, {5, 0, 0}, {7, 7, 7}, {-6, -4, 2}, {17, 4, 1},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(GcdOf(c.a, c.b), c.gcd) << c.a << ", " << c.b;
+}
+
+TEST(GcdOf, EndsOnNaN)
+{
+    EXPECT_TRUE(std::isnan(GcdOf(std::numeric_limits<double>::quiet_NaN(), 3)));
+}
+
+TEST(ReduceFraction, LowestTermsAndValue)
+{
+    struct Case { double numerator, denominator, reducedNumerator, reducedDenominator, value; };
+    const Case cases[] = {
+        {0, 5, 0, 5, 0},       // 0/5 is left as it is
+        {0, 1, 0, 1, 0},
+        {6, 4, 3, 2, 1.5},
+        {-6, 4, -3, 2, -1.5},
+        {425, 100, 17, 4, 4.25},
+        {4.25, 1, 17, 4, 4.25},
+        {-4, 2, -2, 1, -2},
+        {9, 9, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        double value = 123, numerator = c.numerator, denominator = c.denominator;
+        ReduceFraction(value, numerator, denominator);
+        EXPECT_DOUBLE_EQ(numerator, c.reducedNumerator) << c.numerator << "/" << c.denominator;
+        EXPECT_DOUBLE_EQ(denominator, c.reducedDenominator) << c.numerator << "/" << c.denominator;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.numerator << "/" << c.denominator;
+    }
+}
+
+TEST(ReduceFraction, NearlyWholeNumeratorFromDecimalInput)
+{
+    // 0,14 read as 0.14 * 100 is not exactly 14.
+    double value = 0, numerator = 0.14 * 100, denominator = 100;
+    ASSERT_NE(numerator, 14.0);
+    ReduceFraction(value, numerator, denominator);
+    EXPECT_NEAR(numerator, 7, 1e-9);
+    EXPECT_NEAR(denominator, 50, 1e-9);
+    EXPECT_NEAR(value, 0.14, 1e-15);
+}
+
+TEST(FixedText, PrintfStyleWithoutMinusZero)
+{
+    struct Case { double x; int decimals; const char* text; };
+    const Case cases[] = {
+        {0, 0, "0"}, {-0.0, 0, "0"}, {-0.4, 0, "0"}, {-0.0, 10, "0.0000000000"},
+        {-1e-12, 10, "0.0000000000"}, {12, 0, "12"}, {-12, 0, "-12"}, {2.5, 0, "2"}, {3.5, 0, "4"},
+        {1000.0 / 3, 10, "333.3333333333"}, {-0.5, 10, "-0.5000000000"}, {1234567.0, 0, "1234567"},
+        {1e25, 0, "10000000000000000905969664"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FixedText(c.x, c.decimals), c.text) << c.x;
+}
+
+TEST(NumberWidth, CountsDigitsWithoutTheMinusSign)
+{
+    EXPECT_EQ(NumberWidth(0), 1);
+    EXPECT_EQ(NumberWidth(-4), 1);
+    EXPECT_EQ(NumberWidth(-12), 2);
+    EXPECT_EQ(NumberWidth(4.25), 1);
+    EXPECT_EQ(NumberWidth(1e25), 26);
+}
+
+}  // namespace
+}  // namespace lingls
