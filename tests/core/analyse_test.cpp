@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "examples.h"
+#include "run_support.h"
+
+namespace lingls::test {
+namespace {
+
+using Messages = std::vector<std::string>;
+
+// A faulty line with a companion line, so that the counts agree.
+struct FaultCase {
+    const char* typed;
+    Messages messages;
+    bool inputKeepsTypedText = false;  // else the field shows the normalised text
+};
+
+void ExpectFailure(const FaultCase& c)
+{
+    const Outcome o = Solve(c.typed);
+    EXPECT_FALSE(o.solved) << c.typed;
+    EXPECT_EQ(o.messages, c.messages) << c.typed;
+    EXPECT_EQ(o.protocol, failureText) << c.typed;
+    EXPECT_EQ(o.solutions, "") << c.typed;
+    if (c.inputKeepsTypedText) {
+        EXPECT_EQ(o.input, c.typed);
+    } else {
+        EXPECT_NE(o.input, c.typed);
+        EXPECT_EQ(o.input.find("\n\n"), o.input.find('\n')) << "display text expected for " << c.typed;
+    }
+    // one error sound for each message, then the failure sound
+    EXPECT_EQ(o.sounds, std::vector<Sound>(c.messages.size() + 1, Sound::Error)) << c.typed;
+}
+
+TEST(AnalyseEquations, CountingReports)
+{
+    const FaultCase cases[] = {
+        {"", {"Fehler: Bitte vollständige Gleichungen eingeben !"}, true},
+        {" \n\n  \n", {"Fehler: Bitte vollständige Gleichungen eingeben !"}, true},
+        {"3a = 6", {"Fehler: Bitte vollständige Gleichungen eingeben !"}, true},
+        {"x + y = 1\nx - y = 1\nx + 2y = 0", {"Fehler: Mehr Gleichungen als Variablen."}, true},
+        {"x + y + z = 1\nx - y = 0", {"Fehler: Mehr Variablen als Gleichungen."}, true},
+        {"3A + b = 1\na - b = 0", {"Fehler: Unzulässiges Zeichen."}, true},
+        {"3a+-2b=1\na-b=0", {"Fehler: Doppelte Vorzeichen +- sind unzulässig."}, true},
+        {"xy = 1", {"Fehler: Variablennamen aus mehreren Buchstaben sind unzulässig:\nxy"}, true},
+    };
+    for (const FaultCase& c : cases) ExpectFailure(c);
+}
+
+TEST(AnalyseEquations, EquationReports)
+{
+    const FaultCase cases[] = {
+        {"3a + 2a = 1\nb = 1", {"Fehler: Variable in Gleichung 1 mehrfach vorhanden."}},
+        {"3a = 1 + a\nb = 1", {"Fehler: Variable in Gleichung 1 mehrfach vorhanden."}},
+        {"a + a + b + b = 1\na - b = 0",
+         {"Fehler: Variable in Gleichung 1 mehrfach vorhanden.", "Fehler: Variable in Gleichung 1 mehrfach vorhanden."}},
+        {"= 3a + b\na - b = 1", {"Fehler: Linke Seite fehlt in Gleichung 1."}},
+        {"3a + b =\na - b = 1", {"Fehler: Rechte Seite fehlt in Gleichung 1."}},
+        {"=\na + b + c = 1\na - b = 0",
+         {"Fehler: Linke Seite fehlt in Gleichung 1.", "Fehler: Rechte Seite fehlt in Gleichung 1."}},
+        {"3a + 2b = 5 -\na - b = 0", {"Fehler: Unzulässiges Vorzeichen am Ende der Gleichung 1."}, true},
+        {"3a + b\na - b = 1", {"Fehler: Fehlendes Gleichheitszeichen in Gleichung 1."}},
+        {"0a + b = 1\na - b = 0", {"Fehler: Koeffizient 0 in Gleichung 1."}},
+        {"0,0a + b = 1\na - b = 0", {"Fehler: Koeffizient 0 in Gleichung 1."}},
+        {"0/5a + b = 1\na - b = 0", {"Fehler: Koeffizient 0 in Gleichung 1."}},
+        {"5 + 3a = 0\na + b = 1", {"Fehler: Mehrere Konstanten in Gleichung 1."}},
+        {"3a + b = 1\n\n\na + a = b", {"Fehler: Variable in Gleichung 2 mehrfach vorhanden."}},
+        {"3a = 1,2,3b\na - b = 1", {"Fehler: Unzulässiger Koeffizient: - 1,2,3b in Gleichung 1."}},
+        {"1,5/2a + b = 1\na - b = 0", {"Fehler: Unzulässiger Koeffizient + 1,5/2a in Gleichung 1."}},
+        {"3a + = 5\na - b = 0", {"Fehler: Fehlender Koeffizient in Gleichung 1."}},
+        {"a + b = 1\n3a + = 5 + = 2b", {"Fehler: Fehlender Koeffizient in Gleichung 2.", "Fehler: Fehlender Koeffizient in Gleichung 2."}},
+    };
+    for (const FaultCase& c : cases) ExpectFailure(c);
+}
+
+// Inputs that a plain reading leaves open: each is refused with a message
+// that names its equation, or read as if a "+" stood before its number.
+TEST(AnalyseEquations, MalformedNumbersAndLines)
+{
+    const FaultCase cases[] = {
+        {"1/0a + b = 1\na - b = 0", {"Fehler: Division durch 0 in Gleichung 1."}},
+        {"a + b = 3/0\na - b = 0", {"Fehler: Division durch 0 in Gleichung 1."}},
+        {"a + b = 1\na - b = 0/00", {"Fehler: Division durch 0 in Gleichung 2."}},
+        {"1/2/3a + b = 1\na - b = 0", {"Fehler: Unzulässiger Koeffizient + 1/2/3a in Gleichung 1."}},
+        {"3a4b = 1\na - b = 0", {"Fehler: Unzulässiger Koeffizient + 3a4b in Gleichung 1."}},
+        {"3a4 + b = 1\na - b = 0", {"Fehler: Unzulässiger Koeffizient + 3a4 in Gleichung 1."}},
+        {"/3a + b = 1\na - b = 0", {"Fehler: Unzulässiger Koeffizient + /3a in Gleichung 1."}},
+        {"+ = +\na + b + c = 1\na - b = 0", {"Fehler: Unzulässiges Vorzeichen am Ende der Gleichung 1."}, true},
+        {"a + b + c = 1\n,\na - b = 0", {"Fehler: Unzulässiges Vorzeichen am Ende der Gleichung 2."}},
+        {"a + b = 1\n.", {"Fehler: Unzulässiges Vorzeichen am Ende der Gleichung 2."}},
+        {",a + b = 1\na - b = 0", {"Fehler: Koeffizient 0 in Gleichung 1."}},
+    };
+    for (const FaultCase& c : cases) ExpectFailure(c);
+}
+
+TEST(AnalyseEquations, UnsignedNumbersOpeningASideAreRead)
+{
+    struct Case { const char* typed; const char* solutions; };
+    const Case cases[] = {
+        {",5a = 3\na + b = 1", "a = 6\n\nb = -5"},
+        {"3a = ,5\na - b = 1", "a = 1/6\n\nb = -5/6"},
+        {"3a + ,5b = 1\na - b = 1", "a = 3/7\n\nb = -4/7"},
+        {"2a = /4\na + b = 3", "a = 2\n\nb = 1"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = Solve(c.typed);
+        EXPECT_TRUE(o.messages.empty()) << c.typed;
+        EXPECT_EQ(o.solutions, c.solutions) << c.typed;
+    }
+}
+
+TEST(AnalyseEquations, MatrixRowsOfExampleTwo)
+{
+    Analysed a(Utf8FromCp1252(ExampleText(2)));
+    ASSERT_TRUE(a.ok);
+    EXPECT_EQ(a.run.system.variableLetters, "ayz");
+    const std::vector<std::vector<std::string>> rows = {
+        {"3/1", "5/1", "2/1", "17/4"}, {"-1/1", "8/1", "-6/1", "-3/1"}, {"2/1", "-7/1", "3/1", "3/2"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(a.Entry(r, c), rows[r - 1][c - 1]) << r << "," << c;
+    EXPECT_EQ(Utf8FromCp1252(a.host.Input()),
+              " + 3a + 2z = + 4,25 - 5y\n\n - 1a - 6z = - 3 - 8y\n\n + 2a + 3z = + 7y + 3/2\n");
+}
+
+TEST(AnalyseEquations, TermsChangeSidesAndUnmentionedVariablesStayZero)
+{
+    struct Case { std::string typed; int row; std::vector<std::string> entries; };
+    const Case cases[] = {
+        {"\n y = 1/2x + 6\n\n y = 3/2 x - 4", 1, {"-1/2", "1/1", "6/1"}},
+        {"3a + 5 = 2b\na + b = 1", 1, {"3/1", "-2/1", "-5/1"}},
+        {"3a + 2b = 1\n3a = 2 = b", 2, {"3/1", "-1/1", "2/1"}},
+        {"z + a = 1\nz - a = 3", 2, {"-1/1", "1/1", "3/1"}},
+        {Utf8FromCp1252(ExampleText(3)), 3, {"0/1", "0/1", "0/1", "0/1", "3/1", "41/1"}},
+        {Utf8FromCp1252(ExampleText(3)), 4, {"0/1", "0/1", "1/1", "0/1", "6/1", "171/2"}},
+        {"3a = 0\na - b = 1", 1, {"3/1", "0/1", "0/1"}},
+    };
+    for (const Case& c : cases) {
+        Analysed a(c.typed);
+        ASSERT_TRUE(a.ok) << c.typed;
+        for (std::size_t j = 0; j < c.entries.size(); ++j)
+            EXPECT_EQ(a.Entry(c.row, static_cast<int>(j) + 1), c.entries[j]) << c.typed << " column " << j + 1;
+    }
+}
+
+TEST(ReadTerm, NumbersBeforeReduction)
+{
+    struct Case { const char* term; bool variable; double value, numerator, denominator; };
+    const Case cases[] = {
+        {"- 1/2w", true, -0.5, -1, 2}, {"+ 12/5w", true, 2.4, 12, 5}, {"+ 3/2", false, 1.5, 3, 2},
+        {"+ 4,25", false, 4.25, 425, 100}, {"+ 4.25", false, 4.25, 425, 100}, {"- 85,5", false, -85.5, -855, 10},
+        {"+ ,5", false, 0.5, 5, 10}, {"+ 1.000", false, 1, 1000, 1000}, {"+ 5,", false, 5, 5, 1},
+        {"+ 007", false, 7, 7, 1}, {"- 1a", true, -1, -1, 1}, {"+ 28b", true, 28, 28, 1},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host("");
+        Calculation run;
+        run.SetHost(host);
+        Fraction f;
+        ASSERT_TRUE(run.ReadTerm(c.term, c.variable, 1, f)) << c.term;
+        EXPECT_DOUBLE_EQ(f.value, c.value) << c.term;
+        EXPECT_DOUBLE_EQ(f.numerator, c.numerator) << c.term;
+        EXPECT_DOUBLE_EQ(f.denominator, c.denominator) << c.term;
+        EXPECT_TRUE(host.Dialogs().empty()) << c.term;
+    }
+}
+
+TEST(ReadTerm, DecimalNumeratorNeedNotBeWhole)
+{
+    RecordingHost host("");
+    Calculation run;
+    run.SetHost(host);
+    Fraction f;
+    ASSERT_TRUE(run.ReadTerm("+ 0,07", false, 1, f));
+    EXPECT_NE(f.numerator, 7.0);
+    EXPECT_NEAR(f.numerator, 7.0, 1e-12);
+    EXPECT_EQ(f.denominator, 100.0);
+}
+
+}  // namespace
+}  // namespace lingls::test
