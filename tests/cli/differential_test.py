@@ -51,20 +51,26 @@ def exact_solution(matrix, constants):
 
 # ---------------------------------------------------------------- generator
 
-def random_row(rng, n, low=-9, high=9):
+def random_number(rng, fractional, low, high):
+    if not fractional:
+        return Fraction(rng.randint(low, high))
+    return Fraction(rng.randint(low, high), rng.choice([1, 1, 2, 3, 4, 5, 10]))
+
+
+def random_row(rng, n, fractional):
     while True:
-        row = [rng.randint(low, high) for _ in range(n)]
+        row = [random_number(rng, fractional, -9, 9) for _ in range(n)]
         if any(row):
             return row
 
 
-def make_matrix(rng, n, singular):
-    """n rows of whole coefficients in which every column has a non-zero
-    entry (a letter that never occurs would change the number of variables),
-    and a constant column.  singular: made rank-deficient on purpose."""
+def make_matrix(rng, n, singular, fractional):
+    """n rows of coefficients in which every column has a non-zero entry (a
+    letter that never occurs would change the number of variables), and a
+    constant column.  singular: made rank-deficient on purpose."""
     while True:
-        matrix = [random_row(rng, n) for _ in range(n)]
-        constants = [rng.randint(-20, 20) for _ in range(n)]
+        matrix = [random_row(rng, n, fractional) for _ in range(n)]
+        constants = [random_number(rng, fractional, -20, 20) for _ in range(n)]
         how = None
         if singular:
             how = rng.choice(["row-combination", "row-multiple", "column-multiple"])
@@ -79,7 +85,7 @@ def make_matrix(rng, n, singular):
                 i, target = rng.sample(range(n), 2)
                 a = rng.choice([-3, -2, -1, 1, 2, 3])
                 matrix[target] = [a * x for x in matrix[i]]
-                constants[target] = a * constants[i] if rng.random() < 0.5 else rng.randint(-20, 20)
+                constants[target] = a * constants[i] if rng.random() < 0.5 else Fraction(rng.randint(-20, 20))
             else:
                 src, target = rng.sample(range(n), 2)
                 a = rng.choice([-3, -2, -1, 1, 2, 3])
@@ -89,10 +95,32 @@ def make_matrix(rng, n, singular):
             return matrix, constants, how
 
 
+def number_text(rng, magnitude):
+    """A positive Fraction as typed: whole («12»), as a fraction («3/2»,
+    sometimes unreduced: «6/4») or, where it ends, as a decimal with a comma
+    or a point («4,25», «0.5», «2,0»)."""
+    p, q = magnitude.numerator, magnitude.denominator
+    choice = rng.random()
+    if q == 1:
+        if choice < 0.05:
+            return f"{p}{rng.choice([',', '.'])}0"
+        if choice < 0.1:
+            return f"{2 * p}/2"
+        return str(p)
+    if 100 % q == 0 and choice < 0.5:
+        whole, rest = divmod(p * (100 // q), 100)
+        decimals = f"{rest:02d}".rstrip("0")
+        return f"{whole}{rng.choice([',', '.'])}{decimals}"
+    if choice < 0.6:
+        factor = rng.choice([2, 3])
+        return f"{p * factor}/{q * factor}"
+    return f"{p}/{q}"
+
+
 def coefficient_text(rng, magnitude):
     if magnitude == 1:
         return rng.choice(["", "", "1"])
-    return str(magnitude)
+    return number_text(rng, magnitude)
 
 
 def side_text(rng, terms):
@@ -101,7 +129,7 @@ def side_text(rng, terms):
     for index, (coefficient, letter) in enumerate(terms):
         negative = coefficient < 0
         magnitude = abs(coefficient)
-        body = str(magnitude) if letter is None else coefficient_text(rng, magnitude) + letter
+        body = number_text(rng, magnitude) if letter is None else coefficient_text(rng, magnitude) + letter
         if index == 0:
             sign = rng.choice(["-", "- "]) if negative else rng.choice(["", "", "+ ", "+"])
         else:
@@ -143,10 +171,12 @@ def equation_text(rng, row, constant, letters):
     return side_text(rng, left) + equals + side_text(rng, right)
 
 
-def make_case(rng, index):
-    n = rng.randint(2, 5)
+def make_case(rng, index, fractional):
+    # Fractional coefficients stay with 2 and 3 equations: with more, the
+    # numerators and denominators outgrow the 53 bits of a double.
+    n = rng.randint(2, 3) if fractional else rng.randint(2, 5)
     singular = rng.random() < 0.25
-    matrix, constants, how = make_matrix(rng, n, singular)
+    matrix, constants, how = make_matrix(rng, n, singular, fractional)
     # Column j of the matrix belongs to the j-th letter in alphabetical
     # order, as in the program; equation_text writes the terms in random order.
     letters = sorted(rng.sample(string.ascii_lowercase, n))
@@ -158,7 +188,7 @@ def make_case(rng, index):
     if rng.random() < 0.5:
         text += "\n"
     return {
-        "name": f"case {index} ({n} equations{', ' + how if how else ''})",
+        "name": f"case {index} ({n} equations{', fractional' if fractional else ''}{', ' + how if how else ''})",
         "text": text,
         "letters": "".join(letters),
         "expected": exact_solution(matrix, constants),
@@ -220,12 +250,15 @@ def check(cli, case):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("cli")
-    parser.add_argument("--cases", type=int, default=400)
+    parser.add_argument("--cases", type=int, default=400, help="systems with whole coefficients")
+    parser.add_argument("--fractional-cases", type=int, default=100,
+                        help="systems with fractional and decimal coefficients")
     parser.add_argument("--seed", type=int, default=640)
     args = parser.parse_args()
 
     rng = random.Random(args.seed)
-    cases = [make_case(rng, i) for i in range(args.cases)]
+    cases = [make_case(rng, i, False) for i in range(args.cases)]
+    cases += [make_case(rng, args.cases + i, True) for i in range(args.fractional_cases)]
     singular = sum(case["expected"] is None for case in cases)
 
     with ThreadPoolExecutor(max_workers=8) as pool:
