@@ -22,17 +22,22 @@ public:
         : input_(std::move(input)), questionAnswer_(questionAnswer) {}
 
     std::string InputText() override { return input_; }
-    void SetInputText(const std::string& text) override { input_ = text; }
-    void SetSolutionText(const std::string& text) override { solutions_ = text; }
-    void SetProtocolText(const std::string& text) override { protocol_ = text; }
+    void SetInputText(const std::string& text) override;
+    void SetSolutionText(const std::string& text) override;
+    void SetProtocolText(const std::string& text) override;
     DialogAnswer ShowDialog(DialogMode mode, const std::string& message) override;
-    void PlaySound(Sound sound) override { sounds_.push_back(sound); }
+    void PlaySound(Sound sound) override;
 
     const std::string& Input() const { return input_; }
     const std::string& Solutions() const { return solutions_; }
     const std::string& Protocol() const { return protocol_; }
     const std::vector<DialogRecord>& Dialogs() const { return dialogs_; }
     const std::vector<Sound>& Sounds() const { return sounds_; }
+
+    // Every call in order, one short line each: «WxMemo1 = <text>»,
+    // «WxMemo2 = <text>», «WxMemo3 = <size> bytes», «dialog error: <text>»,
+    // «dialog question: <text>», «sound error», «sound information».
+    const std::vector<std::string>& Calls() const { return calls_; }
 
     // Called with each dialog as it is shown, e.g. to print it at once.
     void (*onDialog)(const DialogRecord&) = nullptr;
@@ -42,6 +47,7 @@ private:
     DialogAnswer questionAnswer_;
     std::vector<DialogRecord> dialogs_;
     std::vector<Sound> sounds_;
+    std::vector<std::string> calls_;
 };
 
 }  // namespace lingls
