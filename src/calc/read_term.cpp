@@ -68,6 +68,10 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
             ReportError(W("Division durch 0 in Gleichung ") + number + ".");
             return false;
         }
+        if (!std::isfinite(result.numerator) || !std::isfinite(result.denominator)) {
+            ReportError(W("Unzulässiger Koeffizient ") + termText + W(" in Gleichung ") + number + ".");
+            return false;
+        }
         result.value = result.numerator / result.denominator;
         return true;
     }
@@ -87,22 +91,26 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
         return false;
     }
 
-    double value = 0.0;
-    int k = 0;
-    if (q != std::string::npos) {
-        for (std::size_t p = 2; p < q; ++p) value += (termText[p] - '0') * std::pow(10.0, static_cast<double>(q - 1 - p));
-        for (std::size_t p = q + 1; p < numberEnd; ++p)
-            value += (termText[p] - '0') / std::pow(10.0, static_cast<double>(p - q));
-        k = static_cast<int>(length - v - q - 1);
-    } else {
-        for (std::size_t p = 2; p < numberEnd; ++p)
-            value += (termText[p] - '0') * std::pow(10.0, static_cast<double>(numberEnd - 1 - p));
+    // A decimal number is the whole number of all its digits over a power of
+    // ten: «+ 0,15» is 15/100 exactly.  Scaling the double value instead
+    // would give 15.000000000000002, and such a numerator no longer cancels
+    // in the elimination.
+    double digits = 0.0;
+    for (std::size_t p = 2; p < numberEnd; ++p) {
+        if (p == q) continue;
+        const std::size_t after = numberEnd - 1 - p - (q != std::string::npos && p < q ? 1 : 0);
+        digits += (termText[p] - '0') * std::pow(10.0, static_cast<double>(after));
     }
-    if (negative) value = -value;
+    const int k = q == std::string::npos ? 0 : static_cast<int>(length - v - q - 1);
     const double scale = std::pow(10.0, k);
-    result.value = value;
-    result.numerator = value * scale;
+    result.numerator = negative ? -digits : digits;
     result.denominator = scale;
+    result.value = result.numerator / result.denominator;
+    if (!std::isfinite(result.numerator) || !std::isfinite(result.denominator)) {
+        // more digits than a double can hold (over 308)
+        ReportError(W("Unzulässiger Koeffizient ") + termText + W(" in Gleichung ") + number + ".");
+        return false;
+    }
     return true;
 }
 

@@ -4,10 +4,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <cerrno>
 #include <string>
 
 #include "calculation.h"
@@ -61,6 +58,40 @@ int UsageError(const std::string& message)
     return 2;
 }
 
+// Reads a whole file, or standard input for nullptr.  False on any read
+// error, including a folder given as the file.
+bool ReadAll(const char* path, std::string& text)
+{
+    std::FILE* in = path != nullptr ? std::fopen(path, "rb") : stdin;
+    if (in == nullptr) return false;
+    char buffer[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+    const bool ok = std::ferror(in) == 0;
+    if (path != nullptr) std::fclose(in);
+    return ok;
+}
+
+// Files saved on Windows end their lines with CR LF; the equations know
+// only line feeds.
+std::string WithoutCarriageReturns(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
+
+int Finish(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fprintf(stderr, "lingls-cli: Fehler beim Schreiben der Ausgabe\n");
+        return 2;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -72,15 +103,16 @@ int main(int argc, char** argv)
     bool json = false;
     auto answer = lingls::DialogAnswer::Yes;
     int example = 0;
+    int sources = 0;
     const char* path = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") {
             std::fputs(usage, stdout);
-            return 0;
+            return Finish(0);
         } else if (arg == "--version") {
             std::puts("6.4");
-            return 0;
+            return Finish(0);
         } else if (arg == "--json") {
             json = true;
         } else if (arg == "--answer=ja") {
@@ -89,38 +121,30 @@ int main(int argc, char** argv)
             answer = lingls::DialogAnswer::No;
         } else if (arg.rfind("--example=", 0) == 0 && arg.size() == 11 && arg[10] >= '1' && arg[10] <= '4') {
             example = arg[10] - '0';
+            ++sources;
         } else if (arg == "-") {
             path = nullptr;
+            ++sources;
         } else if (arg.rfind("-", 0) == 0) {
             return UsageError("unbekannte Option " + arg);
-        } else if (path != nullptr) {
-            return UsageError("nur eine Datei kann gelesen werden");
         } else {
             path = argv[i];
+            ++sources;
         }
     }
-    if (example != 0 && path != nullptr) return UsageError("--example und DATEI schließen sich aus");
+    if (sources > 1) return UsageError("nur eine Eingabe kann gelesen werden (DATEI, - oder --example)");
 
     std::string input;
     if (example != 0) {
         input = lingls::ExampleText(example);
     } else {
-        std::ostringstream text;
-        if (path != nullptr) {
-            std::ifstream file(path, std::ios::binary);
-            if (!file) {
-                std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", path, std::strerror(errno));
-                return 2;
-            }
-            text << file.rdbuf();
-            if (file.bad()) {
-                std::fprintf(stderr, "lingls-cli: Fehler beim Lesen von %s\n", path);
-                return 2;
-            }
-        } else {
-            text << std::cin.rdbuf();
+        std::string text;
+        if (!ReadAll(path, text)) {
+            std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n",
+                         path != nullptr ? path : "die Standardeingabe", std::strerror(errno));
+            return 2;
         }
-        input = lingls::Cp1252FromUtf8(text.str());
+        input = lingls::Cp1252FromUtf8(WithoutCarriageReturns(text));
     }
 
     lingls::RecordingHost host(std::move(input), answer);
@@ -137,6 +161,5 @@ int main(int argc, char** argv)
         WriteCp1252(stdout, host.Solutions());
         std::fputs("\n", stdout);
     }
-    if (std::fflush(stdout) != 0) return 2;
-    return solved ? 0 : 1;
+    return Finish(solved ? 0 : 1);
 }

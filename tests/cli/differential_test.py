@@ -10,15 +10,18 @@ combination of others, or a column that is a multiple of another).
 
 A singular system must bring exactly the error "Das Gleichungssystem ist nicht
 lösbar." and "solved": false; every other one must be solved with exactly the
-values computed here, the variables in alphabetical order.
+values computed here, the variables in alphabetical order, and its
+solutions field must print the same values.
 
-Usage: differential_test.py PATH-TO-lingls-cli [--cases N] [--seed S]
+Usage: differential_test.py PATH-TO-lingls-cli [--kind whole|fractions|decimals]
+                            [--cases N] [--seed S]
 Ends with the line "N passed, M failed"; exits 1 when anything failed.
 """
 
 import argparse
 import json
 import random
+import re
 import string
 import subprocess
 import sys
@@ -50,27 +53,44 @@ def exact_solution(matrix, constants):
 
 
 # ---------------------------------------------------------------- generator
+#
+# Three kinds of coefficients:
+#   whole      whole numbers -9..9, 2 to 5 equations;
+#   fractions  p/q with q up to 10, often unreduced («6/4»), 2 or 3 equations;
+#   decimals   tenths and hundredths with "," or "." («4,25», «0.5», «2,0»,
+#              «0,50»), 2 equations, or tenths in 3 equations.
+# Fractions and decimals stay that small: with more equations or digits the
+# exact numerators and denominators outgrow the 53 bits of a double.
 
-def random_number(rng, fractional, low, high):
-    if not fractional:
-        return Fraction(rng.randint(low, high))
-    return Fraction(rng.randint(low, high), rng.choice([1, 1, 2, 3, 4, 5, 10]))
+KINDS = ("whole", "fractions", "decimals")
 
 
-def random_row(rng, n, fractional):
+def random_number(rng, kind, bound, n):
+    """A number up to about bound in magnitude, for a system of n equations."""
+    if kind == "whole":
+        return Fraction(rng.randint(-bound, bound))
+    if kind == "fractions":
+        return Fraction(rng.randint(-bound, bound), rng.choice([1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10]))
+    scale = rng.choice([1, 10, 100] if n == 2 else [1, 10])
+    if scale == 1:
+        return Fraction(rng.randint(-bound, bound))
+    return Fraction(rng.randint(-99, 99), scale)  # «9,9», «0,15», «0.07»
+
+
+def random_row(rng, n, kind):
     while True:
-        row = [random_number(rng, fractional, -9, 9) for _ in range(n)]
+        row = [random_number(rng, kind, 9, n) for _ in range(n)]
         if any(row):
             return row
 
 
-def make_matrix(rng, n, singular, fractional):
+def make_matrix(rng, n, singular, kind):
     """n rows of coefficients in which every column has a non-zero entry (a
     letter that never occurs would change the number of variables), and a
     constant column.  singular: made rank-deficient on purpose."""
     while True:
-        matrix = [random_row(rng, n, fractional) for _ in range(n)]
-        constants = [random_number(rng, fractional, -20, 20) for _ in range(n)]
+        matrix = [random_row(rng, n, kind) for _ in range(n)]
+        constants = [random_number(rng, kind, 20, n) for _ in range(n)]
         how = None
         if singular:
             how = rng.choice(["row-combination", "row-multiple", "column-multiple"])
@@ -91,45 +111,45 @@ def make_matrix(rng, n, singular, fractional):
                 a = rng.choice([-3, -2, -1, 1, 2, 3])
                 for row in matrix:
                     row[target] = a * row[src]
+        if kind == "decimals" and any(100 % x.denominator for row in matrix for x in row + constants):
+            continue  # a combination left the hundredths: not writable as a decimal
         if all(any(row) for row in matrix) and all(any(row[c] for row in matrix) for c in range(n)):
             return matrix, constants, how
 
 
-def number_text(rng, magnitude):
-    """A positive Fraction as typed: whole («12»), as a fraction («3/2»,
-    sometimes unreduced: «6/4») or, where it ends, as a decimal with a comma
-    or a point («4,25», «0.5», «2,0»)."""
+def number_text(rng, kind, magnitude):
+    """A positive Fraction as typed: «12»; «3/2», «6/4», «4/2»; «4,25»,
+    «0.5», «2,0», «0,50»."""
     p, q = magnitude.numerator, magnitude.denominator
-    choice = rng.random()
-    if q == 1:
-        if choice < 0.05:
-            return f"{p}{rng.choice([',', '.'])}0"
-        if choice < 0.1:
-            return f"{2 * p}/2"
+    if kind == "whole":
         return str(p)
-    if 100 % q == 0 and choice < 0.5:
-        whole, rest = divmod(p * (100 // q), 100)
-        decimals = f"{rest:02d}".rstrip("0")
-        return f"{whole}{rng.choice([',', '.'])}{decimals}"
-    if choice < 0.6:
-        factor = rng.choice([2, 3])
+    if kind == "fractions":
+        if q == 1 and rng.random() < 0.8:
+            return str(p)
+        factor = rng.choice([1, 1, 2, 3])
         return f"{p * factor}/{q * factor}"
-    return f"{p}/{q}"
+    places = 0 if q == 1 else 1 if 10 % q == 0 else 2
+    if rng.random() < 0.3:
+        places += 1  # a trailing zero: «2,0», «0,50»
+    text = f"{p * 10 ** places // q:0{places + 1}d}"
+    if places == 0:
+        return text
+    return text[:-places] + rng.choice([",", "."]) + text[-places:]
 
 
-def coefficient_text(rng, magnitude):
+def coefficient_text(rng, kind, magnitude):
     if magnitude == 1:
         return rng.choice(["", "", "1"])
-    return number_text(rng, magnitude)
+    return number_text(rng, kind, magnitude)
 
 
-def side_text(rng, terms):
+def side_text(rng, kind, terms):
     """terms: list of (coefficient, letter or None for the constant)."""
     parts = []
     for index, (coefficient, letter) in enumerate(terms):
         negative = coefficient < 0
         magnitude = abs(coefficient)
-        body = number_text(rng, magnitude) if letter is None else coefficient_text(rng, magnitude) + letter
+        body = number_text(rng, kind, magnitude) if letter is None else coefficient_text(rng, kind, magnitude) + letter
         if index == 0:
             sign = rng.choice(["-", "- "]) if negative else rng.choice(["", "", "+ ", "+"])
         else:
@@ -138,7 +158,7 @@ def side_text(rng, terms):
     return "".join(parts)
 
 
-def equation_text(rng, row, constant, letters):
+def equation_text(rng, kind, row, constant, letters):
     """One equation line: row · letters = constant, with the terms spread over
     both sides (a term moved to the other side changes its sign)."""
     left, right = [], []
@@ -168,31 +188,30 @@ def equation_text(rng, row, constant, letters):
     rng.shuffle(left)
     rng.shuffle(right)
     equals = rng.choice([" = ", "=", " =", "= "])
-    return side_text(rng, left) + equals + side_text(rng, right)
+    return side_text(rng, kind, left) + equals + side_text(rng, kind, right)
 
 
-def make_case(rng, index, fractional):
-    # Fractional coefficients stay with 2 and 3 equations: with more, the
-    # numerators and denominators outgrow the 53 bits of a double.
-    n = rng.randint(2, 3) if fractional else rng.randint(2, 5)
+def make_case(rng, index, kind):
+    n = rng.randint(2, 5) if kind == "whole" else rng.randint(2, 3)
     singular = rng.random() < 0.25
-    matrix, constants, how = make_matrix(rng, n, singular, fractional)
+    matrix, constants, how = make_matrix(rng, n, singular, kind)
     # Column j of the matrix belongs to the j-th letter in alphabetical
     # order, as in the program; equation_text writes the terms in random order.
     letters = sorted(rng.sample(string.ascii_lowercase, n))
-    lines = [equation_text(rng, row, c, letters) for row, c in zip(matrix, constants)]
+    lines = [equation_text(rng, kind, row, c, letters) for row, c in zip(matrix, constants)]
     separator = rng.choice(["\n", "\n", "\n\n", "\n \n"])
     text = separator.join(lines)
     if rng.random() < 0.3:
         text = "\n" + text
     if rng.random() < 0.5:
         text += "\n"
+    expected = exact_solution(matrix, constants)
+    assert expected is None or not singular, "a system made singular has a solution"
     return {
-        "name": f"case {index} ({n} equations{', fractional' if fractional else ''}{', ' + how if how else ''})",
+        "name": f"{kind} case {index} ({n} equations{', ' + how if how else ''})",
         "text": text,
         "letters": "".join(letters),
-        "expected": exact_solution(matrix, constants),
-        "planned_singular": singular,
+        "expected": expected,
     }
 
 
@@ -242,23 +261,52 @@ def check(cli, case):
     if got != want:
         problems.append("values " + ", ".join(f"{v}={x}" for v, x in got) +
                         "; exact " + ", ".join(f"{v}={x}" for v, x in want))
+    problems += solution_text_problems(data["solutions"], want)
     if code != 0:
         problems.append(f"exit code {code}, expected 0")
+    return problems
+
+
+SOLUTION_LINE = re.compile(r"([a-z]) = (-?[0-9]+)(?:/([0-9]+)|\.([0-9]{10}))?")
+
+
+def solution_text_problems(text, want):
+    """The solutions field: «a = 4/9», «b = -2» or «c = 333.3333333333»,
+    separated by empty lines, each equal to the exact value (a decimal to
+    within the rounding of its tenth place after the point)."""
+    lines = text.split("\n\n")
+    if len(lines) != len(want):
+        return [f"solutions {text!r} do not have {len(want)} lines"]
+    problems = []
+    for line, (letter, exact) in zip(lines, want):
+        match = SOLUTION_LINE.fullmatch(line)
+        if not match or match.group(1) != letter:
+            problems.append(f"solution line {line!r} is not «{letter} = NUMBER»")
+            continue
+        whole, denominator, decimals = match.group(2), match.group(3), match.group(4)
+        if denominator is not None:
+            printed, tolerance = Fraction(int(whole), int(denominator)), 0
+        elif decimals is not None:
+            sign = -1 if whole.startswith("-") else 1
+            printed = sign * (abs(Fraction(int(whole))) + Fraction(int(decimals), 10 ** 10))
+            tolerance = Fraction(1, 2 * 10 ** 10) + Fraction(1, 10 ** 14)
+        else:
+            printed, tolerance = Fraction(int(whole)), 0
+        if abs(printed - exact) > tolerance:
+            problems.append(f"solution line {line!r}, exact {letter} = {exact}")
     return problems
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("cli")
-    parser.add_argument("--cases", type=int, default=400, help="systems with whole coefficients")
-    parser.add_argument("--fractional-cases", type=int, default=100,
-                        help="systems with fractional and decimal coefficients")
+    parser.add_argument("--kind", choices=KINDS, default="whole")
+    parser.add_argument("--cases", type=int, default=400)
     parser.add_argument("--seed", type=int, default=640)
     args = parser.parse_args()
 
     rng = random.Random(args.seed)
-    cases = [make_case(rng, i, False) for i in range(args.cases)]
-    cases += [make_case(rng, args.cases + i, True) for i in range(args.fractional_cases)]
+    cases = [make_case(rng, i, args.kind) for i in range(args.cases)]
     singular = sum(case["expected"] is None for case in cases)
 
     with ThreadPoolExecutor(max_workers=8) as pool:
@@ -274,7 +322,7 @@ def main():
                 print("  " + problem)
         else:
             passed += 1
-    print(f"{len(cases)} systems, {singular} of them singular")
+    print(f"{len(cases)} systems with {args.kind} coefficients (seed {args.seed}), {singular} of them singular")
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 

@@ -167,16 +167,39 @@ TEST(ReadTerm, NumbersBeforeReduction)
     }
 }
 
-TEST(ReadTerm, DecimalNumeratorNeedNotBeWhole)
+TEST(ReadTerm, DecimalNumbersAreExactFractions)
 {
-    RecordingHost host("");
-    Calculation run;
-    run.SetHost(host);
-    Fraction f;
-    ASSERT_TRUE(run.ReadTerm("+ 0,07", false, 1, f));
-    EXPECT_NE(f.numerator, 7.0);
-    EXPECT_NEAR(f.numerator, 7.0, 1e-12);
-    EXPECT_EQ(f.denominator, 100.0);
+    // Scaling the double 0.15 by 100 would give 15.000000000000002.
+    struct Case { const char* term; double numerator, denominator; };
+    const Case cases[] = {{"+ 0,07", 7, 100}, {"+ 0,15", 15, 100}, {"- 9,99", -999, 100}, {"+ 12,345678", 12345678, 1000000}};
+    for (const Case& c : cases) {
+        RecordingHost host("");
+        Calculation run;
+        run.SetHost(host);
+        Fraction f;
+        ASSERT_TRUE(run.ReadTerm(c.term, false, 1, f));
+        EXPECT_EQ(f.numerator, c.numerator) << c.term;
+        EXPECT_EQ(f.denominator, c.denominator) << c.term;
+        EXPECT_EQ(f.value, c.numerator / c.denominator) << c.term;
+    }
+}
+
+TEST(ReadTerm, DecimalSingularSystemIsFoundSingular)
+{
+    const Outcome o = Solve("0,15a + b = 1\n0,3a + 2b = 5");
+    EXPECT_EQ(o.messages, std::vector<std::string>{"Fehler: Das Gleichungssystem ist nicht lösbar."});
+    EXPECT_EQ(Solve("0,07a + b = 1\na - b = 0").solutions, "a = 100/107\n\nb = 100/107");
+}
+
+TEST(ReadTerm, NumbersBeyondTheRangeOfDoublesAreRefused)
+{
+    const std::string huge(310, '9');
+    EXPECT_EQ(Solve(huge + "a + b = 1\na - b = 0").messages,
+              std::vector<std::string>{"Fehler: Unzulässiger Koeffizient + " + huge + "a in Gleichung 1."});
+    EXPECT_EQ(Solve("a + b = 1/" + huge + "\na - b = 0").messages,
+              std::vector<std::string>{"Fehler: Unzulässiger Koeffizient + 1/" + huge + " in Gleichung 1."});
+    EXPECT_EQ(Solve("a + b = 0," + huge + "\na - b = 0").messages,
+              std::vector<std::string>{"Fehler: Unzulässiger Koeffizient + 0," + huge + " in Gleichung 1."});
 }
 
 }  // namespace

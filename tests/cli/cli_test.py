@@ -1,0 +1,380 @@
+#!/usr/bin/env python3
+"""Tests of lingls-cli as a command: output shapes, messages on standard
+error, exit codes, options, the large-coefficient question, standard input
+against a file, UTF-8 in and out, independence of the locale, and zeros that
+never print as "-0".
+
+Usage: cli_test.py PATH-TO-lingls-cli [GROUP...]
+GROUP: shapes, large_coefficients, help_and_version, exit_codes,
+stdin_and_file, utf8, locale, zeros (all when none is named).
+Ends with the line "N passed, M failed"; exits 1 when anything failed.
+"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+from fractions import Fraction
+
+CLI = None
+PASSED = 0
+FAILED = 0
+
+NOT_SOLVABLE = "Das Gleichungssystem ist nicht lösbar."
+FAILURE_TEXT = "\n" * 15 + "   Das Gleichungssystem kann nicht gelöst werden !"
+HEADING = "Lösung mit dem Gauß-Algorithmus:\n"
+LARGE_QUESTION = ("Die Koeffizienten sind sehr groß.\nDie Ergebnisse werden ungenau.\n"
+                  "Soll eine Berechnung erfolgen ?")
+
+SOLVED_KEYS = {"solved", "input", "solutions", "protocol", "messages", "sounds", "variables", "values"}
+FAILED_KEYS = SOLVED_KEYS - {"variables", "values"}
+
+# A system whose numbers grow past 25 digits in the first printout.
+LARGE = "12345678901234567890123456a + b = 1\na - b = 0"
+DECIMAL_RESULT = "3x + 3y = 1001\n3x - 3y = 999"
+
+
+# ---------------------------------------------------------------- harness
+
+def check(name, condition, detail=""):
+    global PASSED, FAILED
+    if condition:
+        PASSED += 1
+    else:
+        FAILED += 1
+        print(f"FAIL {name}" + (f": {detail}" if detail else ""))
+
+
+def check_equal(name, got, want):
+    check(name, got == want, f"\n  got:  {got!r}\n  want: {want!r}")
+
+
+class Result:
+    def __init__(self, code, out, err):
+        self.code, self.out, self.err = code, out, err
+
+    def json(self):
+        return json.loads(self.out.decode("utf-8"))
+
+
+def environment(locale="C"):
+    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
+    env["LC_ALL"] = locale
+    return env
+
+
+def run(args, stdin=b"", locale="C", stdout=subprocess.PIPE):
+    if isinstance(stdin, str):
+        stdin = stdin.encode("utf-8")
+    result = subprocess.run([CLI, *args], input=stdin, stdout=stdout, stderr=subprocess.PIPE,
+                            env=environment(locale), timeout=60)
+    return Result(result.returncode, result.stdout or b"", result.stderr)
+
+
+def stderr_of(messages):
+    """The messages as the default output writes them on standard error."""
+    text = ""
+    for m in messages:
+        if m["kind"] == "error":
+            text += f"Fehler: {m['text']}\nAntwort: Ok\n"
+        else:
+            text += f"Frage: {m['text']}\nAntwort: {m['answer'].capitalize()}\n"
+    return text.encode("utf-8")
+
+
+# ---------------------------------------------------------------- output shapes
+
+# name, arguments, standard input, expected: solved, messages (kind, text,
+# answer), sounds, exact values (letters, fractions) when solved.
+SHAPE_CASES = [
+    ("example 1", ["--example=1"], "", True, [], ["information"],
+     ("xy", [10, 11])),
+    ("example 2", ["--example=2"], "", True, [], ["information"],
+     ("ayz", [Fraction(1, 2), Fraction(1, 4), Fraction(3, 4)])),
+    ("example 3", ["--example=3"], "", True, [], ["information"],
+     ("uwxyz", [Fraction(-94, 5), -5, Fraction(7, 2), Fraction(19, 6), Fraction(41, 3)])),
+    ("example 4", ["--example=4"], "", True, [], ["information"],
+     ("abcdef", [1, 2, 3, 4, 5, 6])),
+    ("two equations", [], "x + y = 3\nx - y = 1\n", True, [], ["information"],
+     ("xy", [2, 1])),
+    ("decimal result", [], DECIMAL_RESULT, True, [], ["information"],
+     ("xy", [Fraction(1000, 3), Fraction(1, 3)])),
+    ("singular", [], "a + b = 1\n2a + 2b = 2\n", False,
+     [("error", NOT_SOLVABLE, "ok")], ["error", "error"], None),
+    ("doubled signs", [], "a ++ b = 1\na -- b = 2\n", False,
+     [("error", "Doppelte Vorzeichen ++ sind unzulässig.", "ok"),
+      ("error", "Doppelte Vorzeichen -- sind unzulässig.", "ok")], ["error", "error", "error"], None),
+    ("name of two letters", [], "ab + c = 1\na - c = 2\n", False,
+     [("error", "Variablennamen aus mehreren Buchstaben sind unzulässig:\nab", "ok")],
+     ["error", "error"], None),
+    ("one equation", [], "a = 1\n", False,
+     [("error", "Bitte vollständige Gleichungen eingeben !", "ok")], ["error", "error"], None),
+    ("more equations than variables", [], "a + b = 1\na - b = 2\n2a + b = 3\n", False,
+     [("error", "Mehr Gleichungen als Variablen.", "ok")], ["error", "error"], None),
+    ("character outside the input language", [], "a + b = 1 ✓\na - b = 0\n", False,
+     [("error", "Unzulässiges Zeichen.", "ok")], ["error", "error"], None),
+    ("large coefficients, answer nein", ["--answer=nein"], LARGE, False,
+     [("question", LARGE_QUESTION, "nein")], ["information", "error"], None),
+    ("large coefficients, answer ja", ["--answer=ja"], LARGE, True,
+     [("question", LARGE_QUESTION, "ja")], ["information", "information"], None),
+    ("large coefficients, no answer given", [], LARGE, True,
+     [("question", LARGE_QUESTION, "ja")], ["information", "information"], None),
+]
+
+
+def test_shapes():
+    """The default output is the JSON's protocol, an empty line and its
+    solutions; its standard error holds the JSON's messages."""
+    for name, args, stdin, solved, messages, sounds, values in SHAPE_CASES:
+        plain = run(args, stdin)
+        as_json = run(["--json", *args], stdin)
+        try:
+            data = as_json.json()
+        except (json.JSONDecodeError, UnicodeDecodeError) as error:
+            check(f"{name}: JSON", False, f"not readable: {error}")
+            continue
+        check_equal(f"{name}: keys", set(data), SOLVED_KEYS if solved else FAILED_KEYS)
+        check_equal(f"{name}: solved", data.get("solved"), solved)
+        check_equal(f"{name}: messages",
+                    [(m["kind"], m["text"], m["answer"]) for m in data.get("messages", [])], messages)
+        check_equal(f"{name}: sounds", data.get("sounds"), sounds)
+        want_code = 0 if solved else 1
+        check_equal(f"{name}: exit code", plain.code, want_code)
+        check_equal(f"{name}: exit code with --json", as_json.code, want_code)
+        check_equal(f"{name}: standard error with --json", as_json.err, b"")
+        protocol, solutions = data.get("protocol", ""), data.get("solutions", "")
+        check_equal(f"{name}: standard output", plain.out,
+                    (protocol + "\n\n" + solutions + "\n").encode("utf-8"))
+        check_equal(f"{name}: standard error", plain.err, stderr_of(data.get("messages", [])))
+        if solved:
+            check(f"{name}: protocol heading", protocol.startswith(HEADING), repr(protocol[:60]))
+            check(f"{name}: protocol ending", protocol.endswith("\nIn der letzten Spalte stehen die Lösungen."),
+                  repr(protocol[-60:]))
+        else:
+            check_equal(f"{name}: failure text", protocol, FAILURE_TEXT)
+            check_equal(f"{name}: no solutions", solutions, "")
+        if values is not None:
+            letters, fractions = values
+            check_equal(f"{name}: variables", data.get("variables"), letters)
+            got = [(v["variable"], Fraction(v["numerator"], v["denominator"])) for v in data.get("values", [])]
+            check_equal(f"{name}: values", got, [(l, Fraction(x)) for l, x in zip(letters, fractions)])
+
+
+def test_large_coefficients():
+    """The question comes once however many printouts hold large numbers."""
+    nein = run(["--answer=nein"], LARGE)
+    check_equal("large, nein: standard error", nein.err,
+                f"Frage: {LARGE_QUESTION}\nAntwort: Nein\n".encode("utf-8"))
+    check_equal("large, nein: standard output", nein.out, (FAILURE_TEXT + "\n\n\n").encode("utf-8"))
+    ja = run(["--answer=ja"], LARGE)
+    check_equal("large, ja: standard error", ja.err, f"Frage: {LARGE_QUESTION}\nAntwort: Ja\n".encode("utf-8"))
+    protocol = run(["--json", "--answer=ja"], LARGE).json()["protocol"]
+    check("large, ja: several numbers of 26 digits in the protocol",
+          len(re.findall(r"[0-9]{26}", protocol)) > 3, "")
+    # Four equations, each printout with large numbers: still one question.
+    four = "12345678901234567890123456a + b + c + d = 1\na - b = 0\nb - c = 0\nc - d = 5"
+    data = run(["--json"], four).json()
+    check_equal("large, four equations: one question",
+                [(m["kind"], m["answer"]) for m in data["messages"]], [("question", "ja")])
+
+
+# ---------------------------------------------------------------- options, exit codes
+
+def test_help_and_version():
+    version = run(["--version"])
+    check_equal("--version: output", version.out, b"6.4\n")
+    check_equal("--version: exit code", version.code, 0)
+    check_equal("--version: standard error", version.err, b"")
+    usage = run(["--help"])
+    text = usage.out.decode("utf-8")
+    check_equal("--help: exit code", usage.code, 0)
+    check_equal("--help: standard error", usage.err, b"")
+    check("--help: first line", text.startswith("Aufruf: lingls-cli "), repr(text[:60]))
+    for option in ["--json", "--answer=ja|nein", "--example=N", "--help", "--version"]:
+        check(f"--help: names {option}", option in text, "")
+    check("--help: names the exit codes", "0 gelöst, 1 nicht gelöst, 2 Aufruf- oder Lesefehler" in text, "")
+    check_equal("--help before other arguments wins", run(["--help", "--bogus", "a", "b"]).out, usage.out)
+
+
+def test_exit_codes():
+    with tempfile.TemporaryDirectory() as folder:
+        first = os.path.join(folder, "eins.txt")
+        second = os.path.join(folder, "zwei.txt")
+        for path in (first, second):
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("x + y = 3\nx - y = 1\n")
+        missing = os.path.join(folder, "fehlt.txt")
+        # name, arguments, expected exit code, None or the start of the one
+        # line on standard error
+        cases = [
+            ("solved", [first], 0, None),
+            ("nein with no question asked", ["--example=4", "--answer=nein"], 0, None),
+            ("unknown option", ["--bogus"], 2, "lingls-cli: unbekannte Option --bogus"),
+            ("unknown option after a file", [first, "-x"], 2, "lingls-cli: unbekannte Option -x"),
+            ("answer neither ja nor nein", ["--answer=vielleicht", first], 2,
+             "lingls-cli: unbekannte Option --answer=vielleicht"),
+            ("example 0", ["--example=0"], 2, "lingls-cli: unbekannte Option --example=0"),
+            ("example 5", ["--example=5"], 2, "lingls-cli: unbekannte Option --example=5"),
+            ("example and file", ["--example=1", first], 2, "lingls-cli: nur eine Eingabe kann gelesen werden"),
+            ("two files", [first, second], 2, "lingls-cli: nur eine Eingabe kann gelesen werden"),
+            ("a file and standard input", [first, "-"], 2, "lingls-cli: nur eine Eingabe kann gelesen werden"),
+            ("missing file", [missing], 2, f"lingls-cli: {missing} kann nicht gelesen werden"),
+            ("a folder as the file", [folder], 2, f"lingls-cli: {folder} kann nicht gelesen werden"),
+        ]
+        for name, args, code, message in cases:
+            for mode in ([], ["--json"]):
+                label = f"exit code, {name}{' --json' if mode else ''}"
+                result = run(mode + args)
+                check_equal(label, result.code, code)
+                if message is not None:
+                    err = result.err.decode("utf-8", "replace")
+                    check(f"{label}: one line on standard error",
+                          err.startswith(message) and err.endswith("\n") and err.count("\n") == 1, repr(err))
+                    check_equal(f"{label}: nothing on standard output", result.out, b"")
+        check_equal("exit code, not solved", run(["--answer=nein"], LARGE).code, 1)
+
+    # Output that cannot be written is no success.
+    if os.path.exists("/dev/full"):
+        for args in (["--example=4"], ["--json", "--example=4"], ["--json", "--example=1"]):
+            with open("/dev/full", "wb") as full:
+                result = run(args, stdout=full)
+            check_equal(f"exit code, {' '.join(args)} onto a full device", result.code, 2)
+
+
+# ---------------------------------------------------------------- input
+
+STDIN_CASES = [
+    "x + y = 3\nx - y = 1\n",
+    DECIMAL_RESULT,
+    "\n 3a + 2z = 4,25 - 5y\n\n - a - 6z = -3 -8y\n\n 2a + 3z = 7y + 3/2\n",
+    "a + b = 1 ✓\na - b = 0\n",
+    "a + b = 1\n2a + 2b = 2",
+]
+
+
+def test_stdin_and_file():
+    with tempfile.TemporaryDirectory() as folder:
+        for index, text in enumerate(STDIN_CASES):
+            path = os.path.join(folder, f"gleichungen{index}.txt")
+            with open(path, "wb") as f:
+                f.write(text.encode("utf-8"))
+            for mode in ([], ["--json"]):
+                label = f"input {index}{' --json' if mode else ''}"
+                from_stdin = run(mode, text)
+                from_dash = run(mode + ["-"], text)
+                from_file = run(mode + [path], b"ignored = 1\n")
+                got = [(r.code, r.out, r.err) for r in (from_dash, from_file)]
+                check_equal(f"{label}: '-' and the file read like standard input", got,
+                            [(from_stdin.code, from_stdin.out, from_stdin.err)] * 2)
+
+
+def test_utf8():
+    # Each character outside the input language gives the same one message,
+    # however many bytes it has in UTF-8 and even when the bytes are no UTF-8.
+    for name, text in [("✓", "a + b = 1 ✓\na - b = 0".encode("utf-8")),
+                       ("ö", "a + b = 1 ö\na - b = 0".encode("utf-8")),
+                       ("€", "a + b = €1\na - b = 0".encode("utf-8")),
+                       ("😀", "a + b = 1\na - b = 0 😀".encode("utf-8")),
+                       ("invalid byte", b"a + b = 1 \xff\na - b = 0"),
+                       ("two strange characters", "✓a + b = 1\na - b = 0 ✓".encode("utf-8"))]:
+        data = run(["--json"], text).json()
+        check_equal(f"UTF-8 {name}: messages", [(m["kind"], m["text"]) for m in data["messages"]],
+                    [("error", "Unzulässiges Zeichen.")])
+        check_equal(f"UTF-8 {name}: standard error", run([], text).err,
+                    "Fehler: Unzulässiges Zeichen.\nAntwort: Ok\n".encode("utf-8"))
+
+    plain = run(["--example=1"])
+    check("UTF-8 heading bytes", plain.out.startswith(b"L\xc3\xb6sung mit dem Gau\xc3\x9f-Algorithmus:\n"),
+          repr(plain.out[:40]))
+    check("UTF-8 closing line bytes", b"\nIn der letzten Spalte stehen die L\xc3\xb6sungen.\n\n" in plain.out, "")
+    raw = run(["--json", "--example=1"]).out
+    check("UTF-8 in JSON, not escaped", b'"protocol": "L\xc3\xb6sung mit dem Gau\xc3\x9f-Algorithmus:\\n' in raw,
+          repr(raw[:200]))
+    failure = run([], "a + b = 1\n2a + 2b = 2")
+    check_equal("UTF-8 failure text", failure.out, (FAILURE_TEXT + "\n\n\n").encode("utf-8"))
+    check_equal("UTF-8 message", failure.err,
+                b"Fehler: Das Gleichungssystem ist nicht l\xc3\xb6sbar.\nAntwort: Ok\n")
+
+
+# ---------------------------------------------------------------- locale
+
+def locale_available(name):
+    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    wanted = name.lower().replace("-", "")
+    return any(entry.lower().replace("-", "") == wanted for entry in listed)
+
+
+def test_locale():
+    german = "de_DE.UTF-8"
+    check(f"locale {german} is installed (scripts/install-deps.sh makes it)", locale_available(german), "")
+    decimal = run([], DECIMAL_RESULT, locale=german)
+    check("decimal result under de_DE", decimal.out.endswith(b"x = 333.3333333333\n\ny = 0.3333333333\n"),
+          repr(decimal.out[-50:]))
+    runs = [(f"example {n}", [f"--example={n}"], "") for n in range(1, 5)]
+    runs += [("decimal result", [], DECIMAL_RESULT), ("large coefficients", [], LARGE),
+             ("doubled signs", [], "a ++ b = 1\na -- b = 2\n"), ("help", ["--help"], "")]
+    for name, args, stdin in runs:
+        for mode in ([], ["--json"]):
+            under_c = run(mode + args, stdin, locale="C")
+            under_de = run(mode + args, stdin, locale=german)
+            check_equal(f"locale, {name}{' --json' if mode else ''}: identical bytes",
+                        (under_de.code, under_de.out, under_de.err), (under_c.code, under_c.out, under_c.err))
+
+
+# ---------------------------------------------------------------- zeros
+
+NEGATIVE_ZERO_IN_JSON = re.compile(r'"(numerator|denominator)": -0(?![0-9.])')
+NEGATIVE_ZERO_IN_TEXT = re.compile(r"-\s*0(?![0-9./,])")
+
+
+def test_zeros():
+    for name, text in [("-0", "a + b = -0\na - b = 0"),
+                       ("0/5", "a + b = 0/5\na - b = 0/5"),
+                       ("-0/5", "a + b = -0/5\na - b = 0"),
+                       ("-0,0", "a + b = -0,0\na - b = 0"),
+                       ("-0 on the left", "-0 = a + b\na - b = 0")]:
+        plain = run([], text)
+        check(f"zero {name}: default output ends with the solutions", plain.out.endswith(b".\n\na = 0\n\nb = 0\n"),
+              repr(plain.out[-40:]))
+        raw = run(["--json"], text).out.decode("utf-8")
+        data = json.loads(raw)
+        check_equal(f"zero {name}: JSON solutions", data["solutions"], "a = 0\n\nb = 0")
+        check(f"zero {name}: no -0 in the JSON numbers", not NEGATIVE_ZERO_IN_JSON.search(raw),
+              NEGATIVE_ZERO_IN_JSON.search(raw) and NEGATIVE_ZERO_IN_JSON.search(raw).group(0))
+        numbers = re.findall(r'"numerator": (-?[0-9.]+), "denominator": (-?[0-9.]+)', raw)
+        check_equal(f"zero {name}: numerators 0 and denominators 1", numbers, [("0", "1"), ("0", "1")])
+        check(f"zero {name}: no -0 in the protocol", not NEGATIVE_ZERO_IN_TEXT.search(data["protocol"]),
+              repr(NEGATIVE_ZERO_IN_TEXT.search(data["protocol"])))
+
+
+GROUPS = {
+    "shapes": test_shapes,
+    "large_coefficients": test_large_coefficients,
+    "help_and_version": test_help_and_version,
+    "exit_codes": test_exit_codes,
+    "stdin_and_file": test_stdin_and_file,
+    "utf8": test_utf8,
+    "locale": test_locale,
+    "zeros": test_zeros,
+}
+
+
+def main():
+    global CLI
+    if len(sys.argv) < 2 or any(name not in GROUPS for name in sys.argv[2:]):
+        print(__doc__)
+        return 2
+    CLI = sys.argv[1]
+    for name in sys.argv[2:] or GROUPS:
+        try:
+            GROUPS[name]()
+        except Exception as error:  # a crash in one group must not hide the others
+            check(f"{name} ran to the end", False, f"{type(error).__name__}: {error}")
+    print(f"{PASSED} passed, {FAILED} failed")
+    return 1 if FAILED else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
