@@ -269,6 +269,14 @@ def test_stdin_and_file():
                 check_equal(f"{label}: '-' and the file read like standard input", got,
                             [(from_stdin.code, from_stdin.out, from_stdin.err)] * 2)
 
+    # A file saved on Windows reads like the same file with line feeds; a lone
+    # carriage return is still no character of the input language.
+    lf = run(["--json"], b"x + y = 3\nx - y = 1\n").json()
+    crlf = run(["--json"], b"x + y = 3\r\nx - y = 1\r\n").json()
+    check_equal("CR LF lines read like LF lines", crlf, lf)
+    lone = run(["--json"], b"x + y = 3\rx - y = 1\n").json()
+    check_equal("a lone CR is refused", [m["text"] for m in lone["messages"]], ["Unzulässiges Zeichen."])
+
 
 def test_utf8():
     # Each character outside the input language gives the same one message,
