@@ -26,6 +26,7 @@ void Calculation::Calculate(RunHost& host)
     system.variableLetters.clear();
     system.ReleaseMatrix();
     cellTexts_.clear();
+    rowTexts_.clear();
     solutionValues.clear();
     inputText = host.InputText();
 

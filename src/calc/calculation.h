@@ -74,6 +74,17 @@ private:
     const CellText& TextOf(int r, int c);
     std::vector<CellText> cellTexts_;
 
+    // The last printout of each matrix row with the entries and column widths
+    // it was made from: most steps change one row, so the others are copied.
+    struct RowText {
+        std::vector<double> values, numerators, denominators;
+        std::vector<int> widths;
+        std::string block;  // the row's three lines, each after a line feed
+    };
+    bool RowTextFits(int r, const std::vector<int>& widths) const;
+    void KeepRowText(int r, const std::vector<int>& widths, std::string block);
+    std::vector<RowText> rowTexts_;
+
     RunHost* host_ = nullptr;
 };
 

@@ -75,11 +75,24 @@ void AppendUtf8OfCp1252(std::string& out, unsigned char byte)
     AppendCodePoint(out, cp);
 }
 
+void AppendUtf8OfCp1252(std::string& out, std::string_view bytes)
+{
+    // Protocols are long and nearly all ASCII: copy the ASCII stretches whole.
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::size_t end = i;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+        out.append(bytes.data() + i, end - i);
+        if (end < bytes.size()) AppendUtf8OfCp1252(out, static_cast<unsigned char>(bytes[end++]));
+        i = end;
+    }
+}
+
 std::string Utf8FromCp1252(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes) AppendUtf8OfCp1252(out, static_cast<unsigned char>(c));
+    AppendUtf8OfCp1252(out, bytes);
     return out;
 }
 

@@ -3,6 +3,7 @@
 // right-aligned in columns as wide as the column's widest number.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,30 @@ const Calculation::CellText& Calculation::TextOf(int r, int c)
     return cell;
 }
 
+bool Calculation::RowTextFits(int r, const std::vector<int>& widths) const
+{
+    const RowText& row = rowTexts_[static_cast<std::size_t>(r - 1)];
+    if (row.widths != widths) return false;
+    const std::size_t first = system.Index(r, 1);
+    const std::size_t bytes = static_cast<std::size_t>(system.Columns()) * sizeof(double);
+    // compared bit for bit, so that a NaN entry matches itself
+    return std::memcmp(row.values.data(), &system.values[first], bytes) == 0 &&
+           std::memcmp(row.numerators.data(), &system.numerators[first], bytes) == 0 &&
+           std::memcmp(row.denominators.data(), &system.denominators[first], bytes) == 0;
+}
+
+void Calculation::KeepRowText(int r, const std::vector<int>& widths, std::string block)
+{
+    RowText& row = rowTexts_[static_cast<std::size_t>(r - 1)];
+    const auto first = static_cast<std::ptrdiff_t>(system.Index(r, 1));
+    const auto last = first + system.Columns();
+    row.values.assign(system.values.begin() + first, system.values.begin() + last);
+    row.numerators.assign(system.numerators.begin() + first, system.numerators.begin() + last);
+    row.denominators.assign(system.denominators.begin() + first, system.denominators.begin() + last);
+    row.widths = widths;
+    row.block = std::move(block);
+}
+
 void Calculation::AskLargeCoefficientQuestion()
 {
     messageText = W("Die Koeffizienten sind sehr groß.\nDie Ergebnisse werden ungenau.\nSoll eine Berechnung erfolgen ?");
@@ -60,6 +85,7 @@ void Calculation::PrintMatrix()
     const int n = system.equationCount;
     const int columns = system.Columns();
     cellTexts_.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(columns));
+    rowTexts_.resize(static_cast<std::size_t>(n));
 
     // Every cell measures its column over all rows; the matrix does not
     // change during a printout, so each column is measured once.  partial is
@@ -77,8 +103,19 @@ void Calculation::PrintMatrix()
         fullWidth[static_cast<std::size_t>(c)] = w;
     }
 
+    bool questionDue = false;
+    for (int c = 1; c <= columns; ++c) questionDue = questionDue || partialWidth[static_cast<std::size_t>(c)] >= 0;
+
     std::string topLine, middleLine, bottomLine;
     for (int r = 1; r <= n; ++r) {
+        // A row printed in full, with no question and no stop inside it, is
+        // the same text as last time when its entries and widths are.
+        const bool plainRow = !abortFlag && (largeCoefficientAsked || !questionDue);
+        if (plainRow && RowTextFits(r, fullWidth)) {
+            protocolText += rowTexts_[static_cast<std::size_t>(r - 1)].block;
+            columnWidth = fullWidth[static_cast<std::size_t>(columns)];
+            continue;
+        }
         topLine.clear();
         middleLine.clear();
         bottomLine.clear();
@@ -117,13 +154,17 @@ void Calculation::PrintMatrix()
                 AppendRun(bottomLine, ' ', w);
             }
         }
-        protocolText += '\n';
-        protocolText += topLine;
-        protocolText += '\n';
-        protocolText += middleLine;
-        protocolText += '\n';
-        protocolText += bottomLine;
-        protocolText += '\n';
+        std::string block;
+        block.reserve(topLine.size() + middleLine.size() + bottomLine.size() + 4);
+        block += '\n';
+        block += topLine;
+        block += '\n';
+        block += middleLine;
+        block += '\n';
+        block += bottomLine;
+        block += '\n';
+        protocolText += block;
+        if (plainRow && !abortFlag) KeepRowText(r, fullWidth, std::move(block));
     }
 }
 

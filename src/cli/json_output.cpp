@@ -26,23 +26,14 @@ public:
     void String(std::string_view bytes)
     {
         buffer_ += '"';
-        for (char c : bytes) {
-            const auto byte = static_cast<unsigned char>(c);
-            switch (c) {
-            case '"': buffer_ += "\\\""; break;
-            case '\\': buffer_ += "\\\\"; break;
-            case '\n': buffer_ += "\\n"; break;
-            case '\r': buffer_ += "\\r"; break;
-            case '\t': buffer_ += "\\t"; break;
-            default:
-                if (byte < 0x20) {
-                    char hex[8];
-                    std::snprintf(hex, sizeof hex, "\\u%04x", byte);
-                    buffer_ += hex;
-                } else {
-                    AppendUtf8OfCp1252(buffer_, byte);
-                }
-            }
+        std::size_t i = 0;
+        while (i < bytes.size()) {
+            // plain ASCII stretches are copied whole
+            std::size_t end = i;
+            while (end < bytes.size() && end - i < (1 << 16) && IsPlain(bytes[end])) ++end;
+            buffer_.append(bytes.data() + i, end - i);
+            if (end < bytes.size()) Escaped(static_cast<unsigned char>(bytes[end++]));
+            i = end;
             if (buffer_.size() > 1 << 16) Flush();
         }
         buffer_ += '"';
@@ -60,6 +51,31 @@ public:
             char text[64];
             const auto result = std::to_chars(text, text + sizeof text, x);
             Raw(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+        }
+    }
+
+    static bool IsPlain(char c)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    }
+
+    void Escaped(unsigned char byte)
+    {
+        switch (byte) {
+        case '"': buffer_ += "\\\""; break;
+        case '\\': buffer_ += "\\\\"; break;
+        case '\n': buffer_ += "\\n"; break;
+        case '\r': buffer_ += "\\r"; break;
+        case '\t': buffer_ += "\\t"; break;
+        default:
+            if (byte < 0x20) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\u%04x", byte);
+                buffer_ += hex;
+            } else {
+                AppendUtf8OfCp1252(buffer_, byte);
+            }
         }
     }
 

@@ -31,16 +31,14 @@ constexpr const char* usage =
 
 void WriteCp1252(std::FILE* out, const std::string& bytes)
 {
+    constexpr std::size_t chunkSize = 1 << 16;
     std::string chunk;
-    chunk.reserve(1 << 16);
-    for (char c : bytes) {
-        lingls::AppendUtf8OfCp1252(chunk, static_cast<unsigned char>(c));
-        if (chunk.size() >= (1 << 16) - 4) {
-            std::fwrite(chunk.data(), 1, chunk.size(), out);
-            chunk.clear();
-        }
+    chunk.reserve(2 * chunkSize);
+    for (std::size_t at = 0; at < bytes.size(); at += chunkSize) {
+        chunk.clear();
+        lingls::AppendUtf8OfCp1252(chunk, std::string_view(bytes).substr(at, chunkSize));
+        std::fwrite(chunk.data(), 1, chunk.size(), out);
     }
-    std::fwrite(chunk.data(), 1, chunk.size(), out);
 }
 
 void PrintDialog(const lingls::DialogRecord& dialog)
