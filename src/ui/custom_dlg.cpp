@@ -1,0 +1,88 @@
+#include "custom_dlg.h"
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "pictures.h"
+
+wxBEGIN_EVENT_TABLE(CustomDlg, wxDialog)
+    EVT_CLOSE(CustomDlg::OnClose)
+    EVT_BUTTON(CustomDlg::ID_YES, CustomDlg::OnYes)
+    EVT_BUTTON(CustomDlg::ID_NO, CustomDlg::OnNo)
+    EVT_BUTTON(CustomDlg::ID_OK, CustomDlg::OnOk)
+wxEND_EVENT_TABLE()
+
+namespace {
+// Result code of the close box; the buttons end the loop with their own id.
+constexpr int closedCode = wxID_CANCEL;
+}  // namespace
+
+CustomDlg::CustomDlg(const wxString& message, const bool* modeFlag, wxWindow* parent,
+                     lingls::DialogAnswer* answer)
+    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Gleichungssystem l\xC3\xB6sen"),
+               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+{
+    wxBoxSizer* topSizer = new wxBoxSizer(wxVERTICAL);
+    wxBoxSizer* messageRow = new wxBoxSizer(wxHORIZONTAL);
+
+    // The run sounds before it shows the dialog (information for a
+    // question, error for an error), so the dialog needs no sound here.
+    const bool errorMode = *modeFlag;
+    const wxBitmap picture(errorMode ? lingls::desktop::ErrorPictureXpm()
+                                     : lingls::desktop::WarningPictureXpm());
+
+    wxStaticBitmap* pictureCtrl = new wxStaticBitmap(
+        this, wxID_ANY, picture, wxPoint(0, 0), wxSize(picture.GetWidth(), picture.GetHeight()), 0);
+    wxBoxSizer* pictureSizer = new wxBoxSizer(wxHORIZONTAL);
+    pictureSizer->Add(pictureCtrl, 0, 0, 0);
+    messageRow->Add(pictureSizer, 1, wxALIGN_CENTER | wxLEFT | wxRIGHT, 0);
+
+    wxStaticText* messageCtrl =
+        new wxStaticText(this, ID_MESSAGE, message, wxDefaultPosition, wxDefaultSize, 0);
+    messageRow->Add(messageCtrl, 0, wxALL, 5);
+
+    topSizer->Add(messageRow, 0, wxALL, 5);
+
+    wxBoxSizer* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
+    if (!*modeFlag) {
+        buttonSizer->Add(new wxButton(this, ID_YES, "Ja", wxDefaultPosition, wxDefaultSize, 0,
+                                      wxDefaultValidator),
+                         0, wxEXPAND | wxALL, 5);
+        buttonSizer->Add(new wxButton(this, ID_NO, "Nein", wxDefaultPosition, wxDefaultSize, 0,
+                                      wxDefaultValidator),
+                         0, wxEXPAND | wxALL, 5);
+    } else {
+        buttonSizer->Add(new wxButton(this, ID_OK, "Ok", wxDefaultPosition, wxDefaultSize, 0,
+                                      wxDefaultValidator),
+                         0, wxEXPAND | wxALL, 5);
+    }
+    topSizer->Add(buttonSizer, 0, wxALIGN_CENTER, 0);
+
+    SetSizerAndFit(topSizer);
+    Centre(wxBOTH);
+    const int returnCode = ShowModal();
+    if (answer != nullptr) *answer = AnswerOf(returnCode);
+}
+
+lingls::DialogAnswer CustomDlg::AnswerOf(int returnCode)
+{
+    switch (returnCode) {
+    case ID_YES: return lingls::DialogAnswer::Yes;
+    case ID_NO: return lingls::DialogAnswer::No;
+    case ID_OK: return lingls::DialogAnswer::Ok;
+    default: return lingls::DialogAnswer::Closed;
+    }
+}
+
+void CustomDlg::OnClose(wxCloseEvent& /*event*/) { EndModal(closedCode); }
+
+void CustomDlg::OnYes(wxCommandEvent& /*event*/) { EndModal(ID_YES); }
+
+// "Nein" is the one answer that stops the run: the caller sets its abort
+// flag when the loop ends with this code.
+void CustomDlg::OnNo(wxCommandEvent& /*event*/) { EndModal(ID_NO); }
+
+void CustomDlg::OnOk(wxCommandEvent& /*event*/) { EndModal(ID_OK); }

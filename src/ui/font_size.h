@@ -1,0 +1,23 @@
+// The font of the three text fields: "Courier" at the size chosen in the
+// font-size control, 12 to 36 points.
+#pragma once
+
+#include <wx/font.h>
+#include <wx/string.h>
+
+namespace lingls::desktop {
+
+inline constexpr int minFieldFontSize = 12;
+inline constexpr int maxFieldFontSize = 36;
+
+// The size that a text typed into the font-size control stands for: a
+// number outside 12..36 counts as the nearer bound, a text that is no
+// number as 12.  Blanks around the number are ignored; a decimal number
+// ("20.4", "20,6") is rounded.
+int FontSizeFromText(const wxString& text);
+
+// Courier at pointSize.  Where the system has no fixed-width face under
+// that name, the toolkit's fixed-width family at the same size.
+wxFont FieldFont(int pointSize);
+
+}  // namespace lingls::desktop

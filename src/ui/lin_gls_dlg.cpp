@@ -1,0 +1,195 @@
+#include "lin_gls_dlg.h"
+
+#include <initializer_list>
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app_about.h"
+#include "app_icon.h"
+#include "examples.h"
+#include "field_text.h"
+#include "font_size.h"
+#include "gtk_style.h"
+#include "window_run_host.h"
+
+namespace {
+
+lingls::Calculation run;
+std::string exampleText;
+
+wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
+
+}  // namespace
+
+lingls::Calculation& LinGlsRun() { return run; }
+
+const std::string& LinGlsExampleText() { return exampleText; }
+
+wxBEGIN_EVENT_TABLE(LinGlsDlg, wxFrame)
+    EVT_CLOSE(LinGlsDlg::OnClose)
+    EVT_BUTTON(LinGlsDlg::ID_INFO, LinGlsDlg::OnInfo)
+    EVT_BUTTON(LinGlsDlg::ID_EXAMPLE1, LinGlsDlg::OnExample1)
+    EVT_BUTTON(LinGlsDlg::ID_EXAMPLE2, LinGlsDlg::OnExample2)
+    EVT_BUTTON(LinGlsDlg::ID_EXAMPLE3, LinGlsDlg::OnExample3)
+    EVT_BUTTON(LinGlsDlg::ID_EXAMPLE4, LinGlsDlg::OnExample4)
+    EVT_BUTTON(LinGlsDlg::ID_SOLVE, LinGlsDlg::OnSolve)
+    EVT_BUTTON(LinGlsDlg::ID_CLEAR, LinGlsDlg::OnClear)
+wxEND_EVENT_TABLE()
+
+LinGlsDlg::LinGlsDlg()
+    : wxFrame(nullptr, wxID_ANY, wxGetTranslation(Utf8(" Gleichungssystem l\xC3\xB6sen")),
+              wxDefaultPosition, wxSize(700, 500),
+              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER, "frame"),
+      WxMemo1(nullptr),
+      WxMemo2(nullptr),
+      WxMemo3(nullptr),
+      fontSizeCtrl(nullptr)
+{
+    CreateControls();
+
+    // The start-up example, solved.
+    exampleText = lingls::ExampleText(4);
+    lingls::desktop::SetFieldBytes(*WxMemo1, exampleText);
+    Calculate();
+}
+
+LinGlsDlg::~LinGlsDlg() = default;
+
+void LinGlsDlg::CreateControls()
+{
+    SetIcons(lingls::desktop::AppIconBundle());
+    SetMinSize(wxSize(700, 500));
+
+    wxBoxSizer* outerSizer = new wxBoxSizer(wxVERTICAL);
+    wxBoxSizer* mainRow = new wxBoxSizer(wxHORIZONTAL);
+    wxBoxSizer* leftColumn = new wxBoxSizer(wxVERTICAL);
+
+    const long fieldStyle = wxTE_MULTILINE | wxTE_RICH | wxTE_PROCESS_ENTER;
+
+    leftColumn->Add(new wxStaticText(this, ID_LABEL_INPUT, "Gleichungen eingeben",
+                                     wxDefaultPosition, wxDefaultSize, 0, "staticText"),
+                    0, wxLEFT, 5);
+    WxMemo1 = new wxTextCtrl(this, ID_WXMEMO1, wxEmptyString, wxPoint(30, 30), wxSize(235, 160),
+                             fieldStyle | wxHSCROLL, wxDefaultValidator, "WxMemo1");
+    leftColumn->Add(WxMemo1, 1, wxEXPAND | wxALL, 5);
+
+    leftColumn->Add(new wxStaticText(this, ID_LABEL_SOLUTIONS, Utf8("L\xC3\xB6sungen"),
+                                     wxDefaultPosition, wxDefaultSize, 0, "staticText"),
+                    0, wxLEFT, 5);
+    WxMemo2 = new wxTextCtrl(this, ID_WXMEMO2, wxEmptyString, wxPoint(30, 230), wxSize(235, 160),
+                             fieldStyle, wxDefaultValidator, "WxMemo2");
+    WxMemo2->SetEditable(false);
+    leftColumn->Add(WxMemo2, 1, wxEXPAND | wxALL, 5);
+
+    wxBoxSizer* leftButtonRow = new wxBoxSizer(wxHORIZONTAL);
+    leftButtonRow->Add(new wxButton(this, ID_SOLVE, Utf8("L\xC3\xB6sen"), wxDefaultPosition,
+                                    wxDefaultSize, 0, wxDefaultValidator, "button"),
+                       0, wxALL, 2);
+    leftButtonRow->Add(new wxButton(this, ID_CLEAR, Utf8("L\xC3\xB6schen"), wxDefaultPosition,
+                                    wxDefaultSize, 0, wxDefaultValidator, "button"),
+                       0, wxALL, 2);
+    leftColumn->Add(leftButtonRow, 0, wxALIGN_CENTER, 0);
+    mainRow->Add(leftColumn, 1, wxEXPAND | wxALL, 5);
+
+    wxBoxSizer* rightColumn = new wxBoxSizer(wxVERTICAL);
+    rightColumn->Add(new wxStaticText(this, ID_LABEL_PROTOCOL, "Rechnung", wxDefaultPosition,
+                                      wxDefaultSize, 0, "staticText"),
+                     0, wxLEFT, 5);
+    WxMemo3 = new wxTextCtrl(this, ID_WXMEMO3, wxEmptyString, wxPoint(310, 30), wxSize(400, 360),
+                             fieldStyle | wxHSCROLL, wxDefaultValidator, "WxMemo3");
+    WxMemo3->SetEditable(false);
+    rightColumn->Add(WxMemo3, 1, wxEXPAND | wxALL, 5);
+
+    wxBoxSizer* rightButtonRow = new wxBoxSizer(wxHORIZONTAL);
+    const char* const exampleLabels[] = {"Beispiel 1", "Beispiel 2", "Beispiel 3", "Beispiel 4"};
+    const int exampleIds[] = {ID_EXAMPLE1, ID_EXAMPLE2, ID_EXAMPLE3, ID_EXAMPLE4};
+    for (int i = 0; i < 4; ++i) {
+        rightButtonRow->Add(new wxButton(this, exampleIds[i], exampleLabels[i], wxDefaultPosition,
+                                         wxDefaultSize, 0, wxDefaultValidator, "button"),
+                            0, wxALL, 2);
+    }
+    fontSizeCtrl = new wxSpinCtrl(this, ID_FONTSIZE, wxEmptyString, wxDefaultPosition,
+                                  wxSize(40, 20), wxSP_ARROW_KEYS, lingls::desktop::minFieldFontSize,
+                                  lingls::desktop::maxFieldFontSize, 12, "wxSpinCtrl");
+    rightButtonRow->Add(fontSizeCtrl, 0, wxALL, 5);
+
+    SetFieldFonts();
+
+    rightButtonRow->Add(new wxButton(this, ID_INFO, "Info", wxDefaultPosition, wxDefaultSize, 0,
+                                     wxDefaultValidator, "button"),
+                        0, wxALL, 2);
+    rightColumn->Add(rightButtonRow, 0, wxALIGN_CENTER, 0);
+    mainRow->Add(rightColumn, 2, wxEXPAND | wxALL, 5);
+    outerSizer->Add(mainRow, 1, wxEXPAND | wxALL, 5);
+
+    // GTK's buttons and spin buttons are larger than the room that the
+    // 700-pixel window leaves the right button row; the buttons and the spin
+    // control get a compact style.  The left row has room for buttons of the
+    // toolkit's usual width.
+    for (wxWindow* child : GetChildren()) {
+        const int id = child->GetId();
+        if (id == ID_SOLVE || id == ID_CLEAR)
+            lingls::desktop::UseCompactStyle(*child, wxButton::GetDefaultSize(this).x);
+        else if (wxDynamicCast(child, wxButton) != nullptr || child == fontSizeCtrl)
+            lingls::desktop::UseCompactStyle(*child);
+    }
+
+    SetSizer(outerSizer);
+    Layout();
+    Centre(wxBOTH);
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    Show(true);
+}
+
+void LinGlsDlg::SetFieldFonts()
+{
+    // The size is read anew for each field.  The control's text counts, also
+    // when the user has typed it without confirming it yet.
+    for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3}) {
+        const int size = lingls::desktop::FontSizeFromText(fontSizeCtrl->GetTextValue());
+        field->SetFont(lingls::desktop::FieldFont(size));
+    }
+}
+
+void LinGlsDlg::Calculate()
+{
+    lingls::desktop::WindowRunHost host(this, WxMemo1, WxMemo2, WxMemo3);
+    run.Calculate(host);
+}
+
+void LinGlsDlg::OnClose(wxCloseEvent& /*event*/) { Destroy(); }
+
+void LinGlsDlg::OnInfo(wxCommandEvent& /*event*/) { AppAbout about(this, 0); }
+
+void LinGlsDlg::ShowExample(int number)
+{
+    SetFieldFonts();
+    exampleText = lingls::ExampleText(number);
+    lingls::desktop::SetFieldBytes(*WxMemo1, exampleText);
+    lingls::desktop::SetFieldBytes(*WxMemo2, std::string());
+    lingls::desktop::SetFieldBytes(*WxMemo3, std::string());
+}
+
+void LinGlsDlg::OnExample1(wxCommandEvent& /*event*/) { ShowExample(1); }
+void LinGlsDlg::OnExample2(wxCommandEvent& /*event*/) { ShowExample(2); }
+void LinGlsDlg::OnExample3(wxCommandEvent& /*event*/) { ShowExample(3); }
+void LinGlsDlg::OnExample4(wxCommandEvent& /*event*/) { ShowExample(4); }
+
+void LinGlsDlg::OnSolve(wxCommandEvent& /*event*/)
+{
+    lingls::desktop::WindowRunHost host(this, WxMemo1, WxMemo2, WxMemo3);
+    run.Solve(host, [this] { SetFieldFonts(); });
+}
+
+void LinGlsDlg::OnClear(wxCommandEvent& /*event*/)
+{
+    SetFieldFonts();
+    for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3})
+        lingls::desktop::SetFieldBytes(*field, std::string());
+}

@@ -1,0 +1,35 @@
+// The main window's side of a run: its three text fields, the message
+// dialog CustomDlg over the window, and the system sounds.
+#pragma once
+
+#include <string>
+
+#include "run_host.h"
+
+class wxTextCtrl;
+class wxWindow;
+
+namespace lingls::desktop {
+
+class WindowRunHost final : public lingls::RunHost {
+public:
+    WindowRunHost(wxWindow* dialogParent, wxTextCtrl* input, wxTextCtrl* solutions,
+                  wxTextCtrl* protocol);
+
+    std::string InputText() override;
+    // A text that the input field already shows (read as Windows-1252)
+    // leaves the field untouched.
+    void SetInputText(const std::string& text) override;
+    void SetSolutionText(const std::string& text) override;
+    void SetProtocolText(const std::string& text) override;
+    lingls::DialogAnswer ShowDialog(lingls::DialogMode mode, const std::string& message) override;
+    void PlaySound(lingls::Sound sound) override;
+
+private:
+    wxWindow* dialogParent_;
+    wxTextCtrl* input_;
+    wxTextCtrl* solutions_;
+    wxTextCtrl* protocol_;
+};
+
+}  // namespace lingls::desktop

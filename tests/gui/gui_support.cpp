@@ -1,0 +1,320 @@
+#include "gui_support.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/hyperlink.h>
+#include <wx/toplevel.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "app_about.h"
+#include "calculation.h"
+#include "cp1252.h"
+#include "custom_dlg.h"
+#include "sound.h"
+
+namespace guitest {
+
+namespace {
+
+DialogScript* currentScript = nullptr;
+
+wxSize PictureSize(wxWindow& dialog)
+{
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* picture = wxDynamicCast(child, wxStaticBitmap))
+            return picture->GetBitmap().GetSize();
+    return wxSize();
+}
+
+// A host that keeps the fields as texts and logs dialogs and sounds in the
+// order in which the run brings them.
+class LoggingHost : public lingls::RunHost {
+public:
+    LoggingHost(std::string typed, lingls::DialogAnswer questionAnswer)
+        : input(std::move(typed)), questionAnswer_(questionAnswer) {}
+
+    std::string InputText() override { return input; }
+    void SetInputText(const std::string& text) override { input = text; }
+    void SetSolutionText(const std::string& text) override { solutions = text; }
+    void SetProtocolText(const std::string& text) override { protocol = text; }
+    lingls::DialogAnswer ShowDialog(lingls::DialogMode mode, const std::string& message) override
+    {
+        log.push_back(DialogEntry(mode, Utf8(message)));
+        return mode == lingls::DialogMode::Error ? lingls::DialogAnswer::Ok : questionAnswer_;
+    }
+    void PlaySound(lingls::Sound sound) override { log.push_back(SoundEntry(sound)); }
+
+    std::string input, solutions, protocol;
+    std::vector<std::string> log;
+
+private:
+    lingls::DialogAnswer questionAnswer_;
+};
+
+}  // namespace
+
+const std::string failureText =
+    "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n   Das Gleichungssystem kann nicht gel\xC3\xB6st werden !";
+
+DialogScript::DialogScript()
+{
+    currentScript = this;
+    Register();
+}
+
+DialogScript::~DialogScript()
+{
+    if (currentScript == this) currentScript = nullptr;
+}
+
+DialogScript& DialogScript::Current()
+{
+    if (currentScript == nullptr) throw std::logic_error("no dialog script");
+    return *currentScript;
+}
+
+void DialogScript::Clear()
+{
+    actions_.clear();
+    shown_.clear();
+    log_.clear();
+}
+
+int DialogScript::Enter(wxDialog* dialog)
+{
+    ShownDialog shown;
+    shown.title = dialog->GetTitle();
+    shown.parent = dialog->GetParent();
+    shown.size = dialog->GetSize();
+    shown.pictureSize = PictureSize(*dialog);
+    shown.shownAt = std::chrono::steady_clock::now();
+    shown.position = dialog->GetPosition();
+    shown.topLevelWindows = wxTopLevelWindows.GetCount();
+    shown.iconCount = dialog->GetIcons().GetIconCount();
+    for (wxWindow* child : dialog->GetChildren()) {
+        if (auto* button = wxDynamicCast(child, wxButton)) shown.buttons.push_back(button->GetLabel());
+        if (auto* text = wxDynamicCast(child, wxStaticText)) {
+            shown.texts.push_back(text->GetLabel());
+            shown.textPointSizes.push_back(text->GetFont().GetPointSize());
+            shown.textBold.push_back(text->GetFont().GetWeight() == wxFONTWEIGHT_BOLD);
+        }
+        if (auto* link = wxDynamicCast(child, wxHyperlinkCtrl)) {
+            shown.linkLabel = link->GetLabel();
+            shown.linkUrl = link->GetURL();
+        }
+    }
+    if (auto* item = dialog->GetDefaultItem()) shown.defaultButtonId = item->GetId();
+
+    DialogAction action = DialogAction::Close();
+    if (dynamic_cast<CustomDlg*>(dialog) != nullptr) {
+        shown.kind = "CustomDlg";
+        if (auto* text = wxDynamicCast(dialog->FindWindow(CustomDlg::ID_MESSAGE), wxStaticText))
+            shown.message = text->GetLabel();
+        shown.errorMode = dialog->FindWindow(CustomDlg::ID_OK) != nullptr;
+        shown.questionMode = dialog->FindWindow(CustomDlg::ID_YES) != nullptr &&
+                             dialog->FindWindow(CustomDlg::ID_NO) != nullptr;
+        log_.push_back(DialogEntry(shown.errorMode ? lingls::DialogMode::Error : lingls::DialogMode::Question,
+                                   shown.message.utf8_string()));
+        action = DialogAction::Press(shown.errorMode ? CustomDlg::ID_OK : CustomDlg::ID_YES);
+    } else if (auto* about = dynamic_cast<AppAbout*>(dialog)) {
+        shown.kind = "AppAbout";
+        shown.hasCloseTimer = about->HasCloseTimer();
+        log_.push_back("about");
+        action = DialogAction::Press(wxID_OK);
+    } else {
+        shown.kind = wxString(dialog->GetClassInfo()->GetClassName()).utf8_string();
+        log_.push_back("dialog " + shown.kind);
+    }
+    shown_.push_back(shown);
+
+    if (!actions_.empty()) {
+        action = actions_.front();
+        actions_.pop_front();
+    }
+    // The action runs from the dialog's own modal loop, once it is shown.
+    switch (action.kind) {
+    case DialogAction::PressButton:
+        dialog->CallAfter([dialog, id = action.id] { PressButton(*dialog, id); });
+        break;
+    case DialogAction::CloseBox:
+        dialog->CallAfter([dialog] { dialog->Close(); });
+        break;
+    case DialogAction::LetItRun:
+        break;
+    case DialogAction::PressEnter:
+        dialog->CallAfter([dialog] {
+            // The timer goes with the dialog, so it never fires after it.
+            auto* fallback = new wxTimer(dialog);
+            dialog->Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) { dialog->Close(); }, fallback->GetId());
+            dialog->Bind(wxEVT_DESTROY, [dialog, fallback](wxWindowDestroyEvent& event) {
+                if (event.GetEventObject() == dialog) delete fallback;
+                event.Skip();
+            });
+            fallback->StartOnce(5000);
+            wxUIActionSimulator user;
+            user.MouseMove(dialog->GetScreenRect().GetPosition() + dialog->GetSize() / 2);
+            ProcessEvents();
+            user.Char(WXK_RETURN);
+        });
+        break;
+    }
+    return wxID_NONE;
+}
+
+void DialogScript::Exit(wxDialog* dialog)
+{
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+        if (it->closedAt == std::chrono::steady_clock::time_point()) {
+            it->closedAt = std::chrono::steady_clock::now();
+            it->returnCode = dialog->GetReturnCode();
+            break;
+        }
+    }
+}
+
+SoundRecorder::SoundRecorder()
+{
+    lingls::desktop::SetSoundPlayer([this](lingls::Sound sound) {
+        sounds_.push_back(sound);
+        DialogScript::Current().Log().push_back(SoundEntry(sound));
+    });
+}
+
+SoundRecorder::~SoundRecorder() { lingls::desktop::SetSoundPlayer({}); }
+
+void PressButton(wxWindow& window, int id)
+{
+    wxWindow* button = window.FindWindow(id);
+    if (button == nullptr || wxDynamicCast(button, wxButton) == nullptr)
+        throw std::runtime_error("no button with id " + std::to_string(id));
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->HandleWindowEvent(event);
+}
+
+void ProcessEvents(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+    }
+}
+
+wxTextCtrl& Field(wxWindow& window, const char* name)
+{
+    wxTextCtrl* field = wxDynamicCast(wxWindow::FindWindowByName(name, &window), wxTextCtrl);
+    if (field == nullptr) throw std::runtime_error(std::string("no field ") + name);
+    return *field;
+}
+
+std::string FieldUtf8(wxWindow& window, const char* name)
+{
+    return Field(window, name).GetValue().utf8_string();
+}
+
+std::string Utf8(const std::string& cp1252) { return lingls::Utf8FromCp1252(cp1252); }
+std::string Cp1252(const std::string& utf8) { return lingls::Cp1252FromUtf8(utf8); }
+
+ReferenceRun RunCore(const std::string& cp1252Input, lingls::DialogAnswer questionAnswer)
+{
+    LoggingHost host(cp1252Input, questionAnswer);
+    auto run = std::make_unique<lingls::Calculation>();
+    run->Solve(host);
+    return {Utf8(host.input), Utf8(host.solutions), Utf8(host.protocol), host.log};
+}
+
+std::string SoundEntry(lingls::Sound sound)
+{
+    return sound == lingls::Sound::Error ? "sound error" : "sound information";
+}
+
+std::string DialogEntry(lingls::DialogMode mode, const std::string& utf8Message)
+{
+    return (mode == lingls::DialogMode::Error ? "error: " : "question: ") + utf8Message;
+}
+
+std::string CommandOutput(const std::string& command, int* exitStatus)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    const int status = pclose(pipe);
+    if (exitStatus != nullptr) *exitStatus = status;
+    return output;
+}
+
+namespace {
+
+void AppendUtf8(std::string& out, unsigned long cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string JsonString(const std::string& json, const std::string& key)
+{
+    std::size_t i = json.find("\"" + key + "\"");
+    if (i == std::string::npos) throw std::runtime_error("no key " + key);
+    i = json.find(':', i) + 1;
+    while (json[i] == ' ' || json[i] == '\n') ++i;
+    if (json[i] != '"') throw std::runtime_error("no string at " + key);
+    std::string out;
+    for (++i; i < json.size() && json[i] != '"'; ++i) {
+        if (json[i] != '\\') {
+            out += json[i];
+            continue;
+        }
+        const char c = json[++i];
+        switch (c) {
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        case 'r': out += '\r'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'u': {
+            unsigned long cp = std::stoul(json.substr(i + 1, 4), nullptr, 16);
+            i += 4;
+            if (cp >= 0xD800 && cp < 0xDC00 && json.compare(i + 1, 2, "\\u") == 0) {
+                const unsigned long low = std::stoul(json.substr(i + 3, 4), nullptr, 16);
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                i += 6;
+            }
+            AppendUtf8(out, cp);
+            break;
+        }
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+}  // namespace guitest

@@ -1,0 +1,121 @@
+// A system of 26 equations, whose protocol is about 16 MB: the window must
+// take it whole and stay responsive.  The times are measured and reported,
+// not asserted.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include <glib.h>
+#include <wx/app.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "main_window_fixture.h"
+
+namespace guitest {
+namespace {
+
+// Every letter a to z, small whole coefficients, one equation per line.
+std::string SystemOf26Equations()
+{
+    std::mt19937 random(26);
+    std::uniform_int_distribution<int> coefficient(1, 9), constant(1, 99), percent(0, 99);
+    std::string text;
+    for (int row = 0; row < 26; ++row) {
+        for (int column = 0; column < 26; ++column) {
+            if (column != row && percent(random) < 50) continue;
+            text += percent(random) < 70 ? " + " : " - ";
+            text += std::to_string(coefficient(random));
+            text += static_cast<char>('a' + column);
+        }
+        text += " = " + std::to_string(constant(random)) + "\n";
+    }
+    return text;
+}
+
+using LargeSystem = MainWindowTest;
+
+double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+TEST_F(LargeSystem, LoesenShowsTheWholeProtocolAndTheWindowAnswers)
+{
+    const std::string input = SystemOf26Equations();
+    const ReferenceRun expected = RunCore(input);
+    ASSERT_GT(expected.protocol.size(), 10'000'000u);
+    Type(1, input);
+    window->Raise();
+    ProcessEvents();
+
+    using Clock = std::chrono::steady_clock;
+    // A mouse click into the input field, made through the X server as a
+    // user's click is, right after "Lösen" has returned.
+    Clock::time_point clickedIntoField;
+    bool fieldClicked = false;
+    Memo(1).Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent& event) {
+        if (!fieldClicked) clickedIntoField = Clock::now();
+        fieldClicked = true;
+        event.Skip();
+    });
+    const wxPoint fieldCentre = Memo(1).ClientToScreen(wxPoint(Memo(1).GetClientSize().x / 2, 10));
+    wxUIActionSimulator user;
+    user.MouseMove(fieldCentre);
+    ProcessEvents();
+
+    const Clock::time_point click = Clock::now();
+    Press(LinGlsDlg::ID_SOLVE);
+    const Clock::time_point returned = Clock::now();
+    user.MouseClick();
+
+    // A posted event is processed only once GTK has laid out every line of
+    // the new text in the background.
+    Clock::time_point laidOut;
+    bool posted = false;
+    window->CallAfter([&] {
+        laidOut = Clock::now();
+        posted = true;
+    });
+    // One source at a time, highest priority first, as the main loop does.
+    while (!fieldClicked && Clock::now() - returned < std::chrono::seconds(30))
+        g_main_context_iteration(nullptr, FALSE);
+    while (!posted) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(1);
+    }
+
+    const double handlerMs = Ms(returned - click);
+    const double inputMs = fieldClicked ? Ms(clickedIntoField - click) : -1.0;
+    const double layoutMs = Ms(laidOut - click);
+    std::printf("[ figures  ] 26 equations, %zu bytes of protocol: \"L\xC3\xB6sen\" handler %.0f ms, "
+                "a click into the window handled %.0f ms after \"L\xC3\xB6sen\", "
+                "background layout done (posted event) after %.0f ms\n",
+                expected.protocol.size(), handlerMs, inputMs, layoutMs);
+    RecordProperty("protocol_bytes", std::to_string(expected.protocol.size()));
+    RecordProperty("handler_ms", std::to_string(handlerMs));
+    RecordProperty("input_ms", std::to_string(inputMs));
+    RecordProperty("layout_ms", std::to_string(layoutMs));
+    EXPECT_TRUE(fieldClicked) << "the click never reached the window";
+
+    // The whole text is there, nothing cut.
+    EXPECT_EQ(MemoText(2), expected.solutions);
+    const std::string protocol = MemoText(3);
+    EXPECT_EQ(protocol.size(), expected.protocol.size());
+    EXPECT_TRUE(protocol == expected.protocol);
+    EXPECT_EQ(Memo(3).GetLastPosition(), static_cast<long>(wxString::FromUTF8(expected.protocol).length()));
+    EXPECT_EQ(Script().Log(), expected.log);
+
+    // The next command, with a new font size for the whole protocol first.
+    FontSize().SetValue(14);
+    const Clock::time_point exampleClick = Clock::now();
+    Press(LinGlsDlg::ID_EXAMPLE1);
+    const double exampleMs = Ms(Clock::now() - exampleClick);
+    std::printf("[ figures  ] \"Beispiel 1\" at a new font size after it: handler %.0f ms\n", exampleMs);
+    RecordProperty("next_command_ms", std::to_string(exampleMs));
+    EXPECT_EQ(MemoText(3), "");
+    EXPECT_EQ(FieldSizes(), (std::vector<int>{14, 14, 14}));
+}
+
+}  // namespace
+}  // namespace guitest
