@@ -35,6 +35,10 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
     const std::size_t length = termText.size();
     const std::size_t v = isVariableTerm ? 1 : 0;
     const bool negative = !termText.empty() && termText[0] == '-';
+    const auto refuse = [&] {
+        ReportError(W("Unzulässiger Koeffizient ") + termText + W(" in Gleichung ") + number + ".");
+        return false;
+    };
 
     // 1. Separators.
     const auto separators = std::count_if(termText.begin(), termText.end(), [](char c) { return c == ',' || c == '.'; });
@@ -44,8 +48,7 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
         return false;
     }
     if (separators == 1 && slash != std::string::npos) {
-        ReportError(W("Unzulässiger Koeffizient ") + termText + W(" in Gleichung ") + number + ".");
-        return false;
+        return refuse();
     }
 
     // The number stands between the sign's blank and the variable letter.
@@ -58,8 +61,7 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
         const bool wellFormed = slash > 2 && slash + 1 < numberEnd && AllDigits(termText, 2, slash) &&
                                 AllDigits(termText, slash + 1, numberEnd);
         if (!wellFormed) {
-            ReportError(W("Unzulässiger Koeffizient ") + termText + W(" in Gleichung ") + number + ".");
-            return false;
+            return refuse();
         }
         result.numerator = DigitsValue(termText, 2, slash - 1);
         if (negative) result.numerator = -result.numerator;
@@ -69,8 +71,7 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
             return false;
         }
         if (!std::isfinite(result.numerator) || !std::isfinite(result.denominator)) {
-            ReportError(W("Unzulässiger Koeffizient ") + termText + W(" in Gleichung ") + number + ".");
-            return false;
+            return refuse();
         }
         result.value = result.numerator / result.denominator;
         return true;
@@ -87,8 +88,7 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
                                 ? AllDigits(termText, 2, numberEnd)
                                 : AllDigits(termText, 2, q) && AllDigits(termText, q + 1, numberEnd);
     if (!digitsOnly) {  // letters among the digits, as in «3a4b»
-        ReportError(W("Unzulässiger Koeffizient ") + termText + W(" in Gleichung ") + number + ".");
-        return false;
+        return refuse();
     }
 
     // A decimal number is the whole number of all its digits over a power of
@@ -108,8 +108,7 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
     result.value = result.numerator / result.denominator;
     if (!std::isfinite(result.numerator) || !std::isfinite(result.denominator)) {
         // more digits than a double can hold (over 308)
-        ReportError(W("Unzulässiger Koeffizient ") + termText + W(" in Gleichung ") + number + ".");
-        return false;
+        return refuse();
     }
     return true;
 }
