@@ -47,9 +47,7 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
         ReportError(W("Unzulässiger Koeffizient: ") + termText + W(" in Gleichung ") + number + ".");
         return false;
     }
-    if (separators == 1 && slash != std::string::npos) {
-        return refuse();
-    }
+    if (separators == 1 && slash != std::string::npos) return refuse();
 
     // The number stands between the sign's blank and the variable letter.
     const std::size_t numberEnd = length > 2 + v ? length - v : 2;  // exclusive
@@ -60,9 +58,7 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
         // coefficient, and a denominator 0 has no value.
         const bool wellFormed = slash > 2 && slash + 1 < numberEnd && AllDigits(termText, 2, slash) &&
                                 AllDigits(termText, slash + 1, numberEnd);
-        if (!wellFormed) {
-            return refuse();
-        }
+        if (!wellFormed) return refuse();
         result.numerator = DigitsValue(termText, 2, slash - 1);
         if (negative) result.numerator = -result.numerator;
         result.denominator = DigitsValue(termText, slash + 1, numberEnd - 1);
@@ -70,9 +66,7 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
             ReportError(W("Division durch 0 in Gleichung ") + number + ".");
             return false;
         }
-        if (!std::isfinite(result.numerator) || !std::isfinite(result.denominator)) {
-            return refuse();
-        }
+        if (!std::isfinite(result.numerator) || !std::isfinite(result.denominator)) return refuse();
         result.value = result.numerator / result.denominator;
         return true;
     }
