@@ -1,12 +1,17 @@
 #include "lin_gls_app.h"
 
 #include <wx/image.h>
+#include <wx/uilocale.h>
 
 #include "app_about.h"
 #include "lin_gls_dlg.h"
 
 bool wxDigitalDemoApp::OnInit()
 {
+    // The toolkit's own texts (the fields' context menu) in the user's
+    // language, as in every other GTK program; no text of the calculation
+    // depends on the locale.
+    wxUILocale::UseDefault();
     wxInitAllImageHandlers();
     {
         // Shown, waited for and closed within its construction.
