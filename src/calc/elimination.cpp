@@ -19,7 +19,8 @@ void Calculation::PivotStep(int k)
     const int n = system.equationCount;
 
     // 1. A zero on the diagonal: exchange with the first lower row that has
-    // a non-zero entry in this column; the last row is taken untested.
+    // a non-zero entry in this column; the last row (row k itself when k is
+    // the last) is taken untested.
     if (system.Numerator(k, k) == 0) {
         int r = n;
         for (int candidate = k + 1; candidate <= n - 1; ++candidate) {
@@ -28,7 +29,6 @@ void Calculation::PivotStep(int k)
                 break;
             }
         }
-        if (k == n) r = k;
         protocolText += "\nDa das Diagonalenfeld in der " + Int(k) + ". Zeile 0 ist, tausche die " + Int(k) +
                         ". und die " + Int(r) + ". Zeile.\n";
         system.ExchangeRows(k, r);
