@@ -14,6 +14,7 @@
 #include "app_icon.h"
 #include "examples.h"
 #include "field_text.h"
+#include "fit_size.h"
 #include "font_size.h"
 #include "gtk_style.h"
 #include "window_run_host.h"
@@ -141,6 +142,17 @@ void LinGlsDlg::CreateControls()
     }
 
     SetSizer(outerSizer);
+    // 700 x 500 is the size whenever the controls fit in it.  A larger
+    // desktop font makes the labels, buttons and the spin control need
+    // more: then the window opens, and stays at least, as large as they
+    // need, so that none of them is cut off.
+    const wxSize needed = ClientToWindowSize(lingls::desktop::SizeForEveryControl(*outerSizer));
+    wxSize size(700, 500);
+    size.IncTo(needed);
+    if (size != GetSize()) {
+        SetMinSize(size);
+        SetSize(size);
+    }
     Layout();
     Centre(wxBOTH);
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
