@@ -11,6 +11,7 @@
 #include <wx/timer.h>
 
 #include "app_icon.h"
+#include "gtk_style.h"
 #include "pictures.h"
 
 const char* const aboutTitleLine1 = "Lineare Gleichungssysteme";
@@ -18,6 +19,7 @@ const char* const aboutTitleLine2 = "exakt l\xC3\xB6sen";
 const char* const aboutVersionLine = "Version 6.4";
 const char* const aboutAuthorLine = "LinGls-Projekt, 2026";
 const char* const aboutWebAddress = "https://de.wikipedia.org/wiki/Gau%C3%9F-Jordan-Algorithmus";
+const char* const aboutWebLabel = "https://de.wikipedia.org/wiki/Gau\xC3\x9F-Jordan-Algorithmus";
 
 namespace {
 
@@ -34,6 +36,7 @@ wxStaticText* TextLine(wxWindow* parent, const char* utf8, int pointSize)
     wxStaticText* line = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(utf8),
                                           wxDefaultPosition, wxDefaultSize, 0);
     line->SetFont(BoldFont(pointSize));
+    lingls::desktop::ApplyStyleNow(*line);
     return line;
 }
 
@@ -71,8 +74,10 @@ AppAbout::AppAbout(wxWindow* parent, int autoCloseMs)
 
     topSizer->Add(TextLine(this, aboutAuthorLine, 12), 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
 
+    // The link shows the address with its letters, and opens it encoded.
     const wxString webAddress = wxString::FromUTF8(aboutWebAddress);
-    topSizer->Add(new wxHyperlinkCtrl(this, wxID_ANY, webAddress, webAddress, wxDefaultPosition,
+    const wxString webLabel = wxString::FromUTF8(aboutWebLabel);
+    topSizer->Add(new wxHyperlinkCtrl(this, wxID_ANY, webLabel, webAddress, wxDefaultPosition,
                                       wxDefaultSize, wxHL_DEFAULT_STYLE),
                   1, wxALIGN_CENTER | wxALL, 5);
 

@@ -15,7 +15,8 @@ extern const char* const aboutTitleLine1;
 extern const char* const aboutTitleLine2;
 extern const char* const aboutVersionLine;
 extern const char* const aboutAuthorLine;
-extern const char* const aboutWebAddress;
+extern const char* const aboutWebAddress;  // the link's target, percent-encoded
+extern const char* const aboutWebLabel;    // the same address as people read it
 
 class AppAbout : public wxDialog {
 public:

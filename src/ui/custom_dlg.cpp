@@ -13,6 +13,7 @@ wxBEGIN_EVENT_TABLE(CustomDlg, wxDialog)
     EVT_BUTTON(CustomDlg::ID_YES, CustomDlg::OnYes)
     EVT_BUTTON(CustomDlg::ID_NO, CustomDlg::OnNo)
     EVT_BUTTON(CustomDlg::ID_OK, CustomDlg::OnOk)
+    EVT_CHAR_HOOK(CustomDlg::OnCharHook)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -60,6 +61,9 @@ CustomDlg::CustomDlg(const wxString& message, const bool* modeFlag, wxWindow* pa
                          0, wxEXPAND | wxALL, 5);
     }
     topSizer->Add(buttonSizer, 0, wxALIGN_CENTER, 0);
+    // Escape in an error is "Ok" (the toolkit presses the button with this
+    // id); in a question it is the close box (OnCharHook).
+    SetEscapeId(errorMode ? int(ID_OK) : int(wxID_NONE));
 
     SetSizerAndFit(topSizer);
     Centre(wxBOTH);
@@ -86,3 +90,14 @@ void CustomDlg::OnYes(wxCommandEvent& /*event*/) { EndModal(ID_YES); }
 void CustomDlg::OnNo(wxCommandEvent& /*event*/) { EndModal(ID_NO); }
 
 void CustomDlg::OnOk(wxCommandEvent& /*event*/) { EndModal(ID_OK); }
+
+void CustomDlg::OnCharHook(wxKeyEvent& event)
+{
+    // A question has no button that means "no answer", so Escape closes it
+    // as the close box does.  Every other key goes on as usual.
+    if (event.GetKeyCode() == WXK_ESCAPE && FindWindow(ID_YES) != nullptr) {
+        Close();
+        return;
+    }
+    event.Skip();
+}

@@ -1,6 +1,8 @@
 // The message dialog through which a run talks to the user: an error with
 // "Ok", or a question with "Ja" and "Nein".  Constructing it shows it
-// modally; the constructor returns once the user has closed it.
+// modally; the constructor returns once the user has closed it.  Escape
+// answers as the close box does, except in an error, where it is "Ok";
+// Enter presses the button that has the keyboard focus.
 #pragma once
 
 #include <wx/dialog.h>
@@ -26,6 +28,7 @@ private:
     void OnYes(wxCommandEvent& event);
     void OnNo(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

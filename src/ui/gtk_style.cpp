@@ -52,6 +52,28 @@ void UseCompactStyle(wxWindow& control, int minimumWidth)
     control.InvalidateBestSize();
 }
 
+void ApplyStyleNow(wxWindow& control)
+{
+    GtkWidget* widget = static_cast<GtkWidget*>(control.GetHandle());
+    if (widget == nullptr) return;
+    // What GTK itself does once it has refreshed the styles: the widget
+    // takes the new font into its text and forgets its old size.
+    g_signal_emit_by_name(widget, "style-updated");
+    control.InvalidateBestSize();
+}
+
+void UseInnerMargin(wxTextCtrl& field)
+{
+    GtkWidget* scrolled = static_cast<GtkWidget*>(field.GetHandle());
+    GtkWidget* view = gtk_bin_get_child(GTK_BIN(scrolled));
+    if (!GTK_IS_TEXT_VIEW(view)) return;
+    GtkTextView* text = GTK_TEXT_VIEW(view);
+    gtk_text_view_set_left_margin(text, fieldMarginX);
+    gtk_text_view_set_right_margin(text, fieldMarginX);
+    gtk_text_view_set_top_margin(text, fieldMarginY);
+    gtk_text_view_set_bottom_margin(text, fieldMarginY);
+}
+
 void* FieldTextBuffer(wxTextCtrl& field)
 {
     // A multi-line field is a scrolled window holding the text view.

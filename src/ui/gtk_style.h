@@ -14,6 +14,18 @@ namespace lingls::desktop {
 // button width, but is at least minimumWidth.
 void UseCompactStyle(wxWindow& control, int minimumWidth = 0);
 
+// Brings the control's look up to date at once.  GTK takes a new font
+// into a label's text only when it next refreshes the window's styles, so
+// the size that a label asks for right after a font change is still that of
+// the old font; a dialog laid out then would grow once shown.
+void ApplyStyleNow(wxWindow& control);
+
+// The small room between a multi-line field's border and its text that
+// GTK's one-line fields have; the text itself stays as it is.
+void UseInnerMargin(wxTextCtrl& field);
+inline constexpr int fieldMarginX = 4;  // left and right, pixels
+inline constexpr int fieldMarginY = 2;  // top and bottom
+
 // The text buffer that a multi-line field shows (a GtkTextBuffer).  Only
 // valid while the field is not frozen: a frozen field shows a stand-in.
 void* FieldTextBuffer(wxTextCtrl& field);

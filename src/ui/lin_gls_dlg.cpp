@@ -140,6 +140,8 @@ void LinGlsDlg::CreateControls()
         else if (wxDynamicCast(child, wxButton) != nullptr || child == fontSizeCtrl)
             lingls::desktop::UseCompactStyle(*child);
     }
+    for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3})
+        lingls::desktop::UseInnerMargin(*field);
 
     SetSizer(outerSizer);
     // 700 x 500 is the size whenever the controls fit in it.  A larger

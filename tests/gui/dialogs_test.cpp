@@ -44,6 +44,13 @@ TEST_F(Dialogs, CustomDlgAnswers)
         {"question, close box", false, DialogAction::Close(), lingls::DialogAnswer::Closed},
         {"error, Ok", true, DialogAction::Press(CustomDlg::ID_OK), lingls::DialogAnswer::Ok},
         {"error, close box", true, DialogAction::Close(), lingls::DialogAnswer::Closed},
+        // Escape is the close box of a question and "Ok" of an error.
+        {"question, Escape", false, DialogAction::Escape(), lingls::DialogAnswer::Closed},
+        {"error, Escape", true, DialogAction::Escape(), lingls::DialogAnswer::Ok},
+        // Enter presses the button that has the focus.
+        {"question, Enter on Ja", false, DialogAction::EnterOn(CustomDlg::ID_YES), lingls::DialogAnswer::Yes},
+        {"question, Enter on Nein", false, DialogAction::EnterOn(CustomDlg::ID_NO), lingls::DialogAnswer::No},
+        {"error, Enter", true, DialogAction::Enter(), lingls::DialogAnswer::Ok},
     };
     for (const AnswerRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -60,6 +67,7 @@ TEST_F(Dialogs, CustomDlgAnswers)
                                                 : std::vector<wxString>{"Ja", "Nein"}));
         EXPECT_EQ(shown.pictureSize, wxSize(48, 48));
         EXPECT_EQ(shown.defaultButtonId, 0) << "no button is the default one";
+        EXPECT_FALSE(shown.keyFailed) << "the key did not close the dialog";
     }
     EXPECT_TRUE(sounds.Sounds().empty()) << "the run sounds, not the dialog";
 }
@@ -89,6 +97,7 @@ TEST_F(Dialogs, CustomDlgIsCentredOverItsParent)
     const wxRect frame = parent->GetRect();
     EXPECT_NEAR(shown.position.x + shown.size.x / 2, frame.x + frame.width / 2, 2);
     EXPECT_NEAR(shown.position.y + shown.size.y / 2, frame.y + frame.height / 2, 2);
+    EXPECT_EQ(shown.shownRect, wxRect(shown.position, shown.size)) << "it stays where it was centred";
     parent->Destroy();
     ProcessEvents();
 }
@@ -108,6 +117,7 @@ TEST_F(Dialogs, OnlyNeinToTheQuestionSetsTheAbortFlag)
         {"Ja", DialogAction::Press(CustomDlg::ID_YES), false, true},
         {"Nein", DialogAction::Press(CustomDlg::ID_NO), true, false},
         {"close box", DialogAction::Close(), false, true},
+        {"Escape", DialogAction::Escape(), false, true},
     };
     LinGlsDlg* window = new LinGlsDlg();
     for (const RunAnswerRow& row : rows) {
@@ -119,6 +129,7 @@ TEST_F(Dialogs, OnlyNeinToTheQuestionSetsTheAbortFlag)
         PressButton(*window, LinGlsDlg::ID_SOLVE);
         ASSERT_GE(Script().Shown().size(), 1u);
         EXPECT_TRUE(Script().Shown()[0].questionMode);
+        EXPECT_FALSE(Script().Shown()[0].keyFailed);
         EXPECT_EQ(LinGlsRun().abortFlag, row.abortFlag);
         EXPECT_EQ(FieldUtf8(*window, "WxMemo2").empty(), !row.solved);
     }
@@ -129,13 +140,15 @@ TEST_F(Dialogs, OnlyNeinToTheQuestionSetsTheAbortFlag)
 TEST_F(Dialogs, ErrorOkOrCloseBoxKeepsTheAbortFlag)
 {
     LinGlsDlg* window = new LinGlsDlg();
-    for (const DialogAction action : {DialogAction::Press(CustomDlg::ID_OK), DialogAction::Close()}) {
+    for (const DialogAction action :
+         {DialogAction::Press(CustomDlg::ID_OK), DialogAction::Close(), DialogAction::Escape()}) {
         Script().Clear();
         wxDynamicCast(window->FindWindow(LinGlsDlg::ID_WXMEMO1), wxTextCtrl)->SetValue("x + y = 1\n2x + 2y = 3");
         Script().Then(action);
         PressButton(*window, LinGlsDlg::ID_SOLVE);
         ASSERT_EQ(Script().Shown().size(), 1u);
         EXPECT_TRUE(Script().Shown()[0].errorMode);
+        EXPECT_FALSE(Script().Shown()[0].keyFailed);
         EXPECT_TRUE(LinGlsRun().abortFlag);
         EXPECT_EQ(FieldUtf8(*window, "WxMemo3"), failureText);
     }
@@ -155,18 +168,41 @@ TEST_F(Dialogs, AboutBoxContents)
                                                   wxString::FromUTF8(aboutAuthorLine)}));
     EXPECT_EQ(shown.textPointSizes, (std::vector<int>{20, 20, 12, 12}));
     EXPECT_EQ(shown.textBold, (std::vector<bool>{true, true, true, true}));
-    EXPECT_EQ(shown.linkLabel, aboutWebAddress);
-    EXPECT_EQ(shown.linkUrl, aboutWebAddress);
+    // The link reads as the address with its letters and opens it encoded.
+    EXPECT_EQ(shown.linkLabel.utf8_string(), "https://de.wikipedia.org/wiki/Gau\xC3\x9F-Jordan-Algorithmus");
+    EXPECT_EQ(shown.linkUrl.utf8_string(), "https://de.wikipedia.org/wiki/Gau%C3%9F-Jordan-Algorithmus");
     EXPECT_EQ(shown.buttons, std::vector<wxString>{"OK"});
     EXPECT_EQ(shown.defaultButtonId, wxID_OK);
     EXPECT_EQ(shown.pictureSize, wxSize(278, 220));
     EXPECT_EQ(shown.iconCount, 6u);
     EXPECT_EQ(shown.returnCode, wxID_OK);
     EXPECT_FALSE(shown.hasCloseTimer);
-    // Without a parent it stands in the middle of the screen.
+    // Without a parent it stands in the middle of the screen, also once
+    // GTK has drawn its texts in their fonts.
     const wxRect screen = wxDisplay(0u).GetClientArea();
-    EXPECT_NEAR(shown.position.x + shown.size.x / 2, screen.x + screen.width / 2, 2);
-    EXPECT_NEAR(shown.position.y + shown.size.y / 2, screen.y + screen.height / 2, 2);
+    const wxPoint centre = shown.shownRect.GetPosition() + shown.shownRect.GetSize() / 2;
+    EXPECT_NEAR(centre.x, screen.x + screen.width / 2, 2);
+    EXPECT_NEAR(centre.y, screen.y + screen.height / 2, 2);
+    EXPECT_EQ(shown.shownRect, wxRect(shown.position, shown.size)) << "it was centred at its final size";
+}
+
+TEST_F(Dialogs, InfoShowsTheAboutBoxCentredOverTheMainWindow)
+{
+    LinGlsDlg* window = new LinGlsDlg();
+    ProcessEvents();
+    Script().Clear();
+    PressButton(*window, LinGlsDlg::ID_INFO);
+    ASSERT_EQ(Script().Shown().size(), 1u);
+    const ShownDialog& shown = Script().Shown()[0];
+    EXPECT_EQ(shown.kind, "AppAbout");
+    EXPECT_EQ(shown.parent, window);
+    EXPECT_FALSE(shown.hasCloseTimer);
+    const wxRect frame = window->GetRect();
+    const wxPoint centre = shown.shownRect.GetPosition() + shown.shownRect.GetSize() / 2;
+    EXPECT_NEAR(centre.x, frame.x + frame.width / 2, 2);
+    EXPECT_NEAR(centre.y, frame.y + frame.height / 2, 2);
+    window->Destroy();
+    ProcessEvents();
 }
 
 TEST_F(Dialogs, AboutBoxTimerOnlyForAPositiveTime)

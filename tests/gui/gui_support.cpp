@@ -141,33 +141,43 @@ int DialogScript::Enter(wxDialog* dialog)
         action = actions_.front();
         actions_.pop_front();
     }
-    // The action runs from the dialog's own modal loop, once it is shown.
-    switch (action.kind) {
-    case DialogAction::PressButton:
-        dialog->CallAfter([dialog, id = action.id] { PressButton(*dialog, id); });
-        break;
-    case DialogAction::CloseBox:
-        dialog->CallAfter([dialog] { dialog->Close(); });
-        break;
-    case DialogAction::LetItRun:
-        break;
-    case DialogAction::PressEnter:
-        dialog->CallAfter([dialog] {
+    // The action runs from the dialog's own modal loop, once it is shown
+    // and laid out.
+    const std::size_t index = shown_.size() - 1;
+    dialog->CallAfter([this, dialog, index, action] {
+        ProcessEvents();
+        shown_[index].shownRect = dialog->GetScreenRect();
+        switch (action.kind) {
+        case DialogAction::PressButton:
+            PressButton(*dialog, action.id);
+            break;
+        case DialogAction::CloseBox:
+            dialog->Close();
+            break;
+        case DialogAction::LetItRun:
+            break;
+        case DialogAction::PressEnter:
+        case DialogAction::PressEscape: {
             // The timer goes with the dialog, so it never fires after it.
             auto* fallback = new wxTimer(dialog);
-            dialog->Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) { dialog->Close(); }, fallback->GetId());
+            dialog->Bind(wxEVT_TIMER, [this, dialog, index](wxTimerEvent&) {
+                shown_[index].keyFailed = true;
+                dialog->Close();
+            }, fallback->GetId());
             dialog->Bind(wxEVT_DESTROY, [dialog, fallback](wxWindowDestroyEvent& event) {
                 if (event.GetEventObject() == dialog) delete fallback;
                 event.Skip();
             });
             fallback->StartOnce(5000);
+            if (action.id != 0) dialog->FindWindow(action.id)->SetFocus();
             wxUIActionSimulator user;
             user.MouseMove(dialog->GetScreenRect().GetPosition() + dialog->GetSize() / 2);
             ProcessEvents();
-            user.Char(WXK_RETURN);
-        });
-        break;
-    }
+            user.Char(action.kind == DialogAction::PressEnter ? WXK_RETURN : WXK_ESCAPE);
+            break;
+        }
+        }
+    });
     return wxID_NONE;
 }
 

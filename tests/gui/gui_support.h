@@ -23,8 +23,8 @@ namespace guitest {
 
 // What the script does with the next modal dialog.
 struct DialogAction {
-    enum Kind { PressButton, CloseBox, LetItRun, PressEnter } kind = PressButton;
-    int id = 0;  // the button for PressButton
+    enum Kind { PressButton, CloseBox, LetItRun, PressEnter, PressEscape } kind = PressButton;
+    int id = 0;  // the button for PressButton; for PressEnter the one to focus first (0: none)
 
     static DialogAction Press(int buttonId) { return {PressButton, buttonId}; }
     static DialogAction Close() { return {CloseBox, 0}; }
@@ -32,6 +32,10 @@ struct DialogAction {
     // The Enter key, typed through the X server with the pointer over the
     // dialog; should the key not close it, the close box does after 5 s.
     static DialogAction Enter() { return {PressEnter, 0}; }
+    // Enter with the keyboard focus on the given button.
+    static DialogAction EnterOn(int buttonId) { return {PressEnter, buttonId}; }
+    // The Escape key, as Enter above.
+    static DialogAction Escape() { return {PressEscape, 0}; }
 };
 
 // One modal dialog as it was shown.
@@ -51,6 +55,8 @@ struct ShownDialog {
     wxString linkLabel, linkUrl;     // AppAbout: the web link
     int defaultButtonId = 0;         // 0 when there is no default button
     wxPoint position;                // where the dialog is about to appear
+    wxRect shownRect;                // where it stands once shown and laid out
+    bool keyFailed = false;          // the key did not close it: the close box did
     size_t topLevelWindows = 0;      // top-level windows while it is shown
     size_t iconCount = 0;            // icons in the dialog's icon bundle
     wxWindow* parent = nullptr;

@@ -8,7 +8,10 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <gtk/gtk.h>
+
 #include "app_icon.h"
+#include "examples.h"
 #include "main_window_fixture.h"
 
 namespace guitest {
@@ -116,6 +119,35 @@ TEST_F(Window, TextFieldStylesAndReadOnlyFields)
         EXPECT_TRUE(memo.HasFlag(wxTE_PROCESS_ENTER));
         EXPECT_EQ(memo.HasFlag(wxHSCROLL), row.hscroll);
         EXPECT_EQ(memo.IsEditable(), row.editable);
+    }
+}
+
+TEST_F(Window, FieldsKeepTheirTextAwayFromTheBorderWithoutChangingIt)
+{
+    const ReferenceRun expected = RunCore(lingls::ExampleText(4));
+    const std::string texts[] = {expected.input, expected.solutions, expected.protocol};
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        GtkWidget* view = gtk_bin_get_child(GTK_BIN(static_cast<GtkWidget*>(Memo(n).GetHandle())));
+        ASSERT_TRUE(GTK_IS_TEXT_VIEW(view));
+        GtkTextView* text = GTK_TEXT_VIEW(view);
+        EXPECT_GE(gtk_text_view_get_left_margin(text), 2);
+        EXPECT_GE(gtk_text_view_get_right_margin(text), 2);
+        EXPECT_GE(gtk_text_view_get_top_margin(text), 1);
+        // The first character stands clear of the left border.
+        GtkTextIter start;
+        gtk_text_buffer_get_start_iter(gtk_text_view_get_buffer(text), &start);
+        GdkRectangle place;
+        gtk_text_view_get_iter_location(text, &start, &place);
+        EXPECT_GE(place.x, 2);
+        EXPECT_TRUE(MemoText(n) == texts[n - 1]) << "the text is unchanged";
+        // Still so after the field's text has been replaced.
+        Press(LinGlsDlg::ID_CLEAR);
+        Type(1, "x + y = 2\nx - y = 0\n");
+        Press(LinGlsDlg::ID_SOLVE);
+        EXPECT_GE(gtk_text_view_get_left_margin(text), 2);
+        Press(LinGlsDlg::ID_EXAMPLE4);
+        Press(LinGlsDlg::ID_SOLVE);
     }
 }
 
