@@ -10,10 +10,10 @@
 #include <string>
 
 #include "bench_inputs.h"
-#include "calculation.h"
-#include "cp1252.h"
-#include "examples.h"
-#include "recording_host.h"
+#include "calc/calculation.h"
+#include "calc/cp1252.h"
+#include "calc/examples.h"
+#include "calc/recording_host.h"
 
 namespace {
 

@@ -7,11 +7,10 @@
 #include <cerrno>
 #include <string>
 
-#include "calculation.h"
-#include "cp1252.h"
-#include "examples.h"
-#include "json_output.h"
-#include "recording_host.h"
+#include "calc/cp1252.h"
+#include "calc/examples.h"
+#include "calc/json_output.h"
+#include "calc/run_result.h"
 
 namespace {
 
@@ -145,19 +144,18 @@ int main(int argc, char** argv)
         input = lingls::Cp1252FromUtf8(WithoutCarriageReturns(text));
     }
 
-    lingls::RecordingHost host(std::move(input), answer);
-    if (!json) host.onDialog = PrintDialog;
-    lingls::Calculation run;
-    run.Solve(host);
-    const bool solved = !run.abortFlag;
+    lingls::RunOptions options;
+    options.questionAnswer = answer;
+    if (!json) options.onDialog = PrintDialog;
+    const lingls::RunResult result = lingls::SolveText(std::move(input), options);
 
     if (json) {
-        lingls::WriteJson(stdout, run, host, solved);
+        lingls::WriteJson(stdout, result);
     } else {
-        WriteCp1252(stdout, host.Protocol());
+        WriteCp1252(stdout, result.protocol);
         std::fputs("\n\n", stdout);
-        WriteCp1252(stdout, host.Solutions());
+        WriteCp1252(stdout, result.solutions);
         std::fputs("\n", stdout);
     }
-    return Finish(solved ? 0 : 1);
+    return Finish(result.solved ? 0 : 1);
 }

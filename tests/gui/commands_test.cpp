@@ -10,7 +10,7 @@
 #include <wx/uiaction.h>
 
 #include "custom_dlg.h"
-#include "examples.h"
+#include "calc/examples.h"
 #include "main_window_fixture.h"
 
 namespace guitest {

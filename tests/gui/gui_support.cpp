@@ -17,8 +17,8 @@
 #include <wx/uiaction.h>
 
 #include "app_about.h"
-#include "calculation.h"
-#include "cp1252.h"
+#include "calc/calculation.h"
+#include "calc/cp1252.h"
 #include "custom_dlg.h"
 #include "sound.h"
 
