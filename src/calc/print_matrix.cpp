@@ -140,11 +140,12 @@ void Calculation::ReserveProtocol(std::size_t lastPrintout)
     ++printouts_;
     if (protocolText.capacity() - protocolText.size() >= 2 * lastPrintout) return;
     // the first printout, at most two in each pivot step and one for every
-    // other row
+    // other row; twice the latest size, since the numbers grow (room that is
+    // never written costs no memory)
     const std::size_t n = static_cast<std::size_t>(system.equationCount);
     const std::size_t most = 1 + n * (n + 1);
     const std::size_t left = most > printouts_ ? most - printouts_ : 1;
-    protocolText.reserve(protocolText.size() + lastPrintout * left + 256);
+    protocolText.reserve(protocolText.size() + 2 * lastPrintout * left + 256);
 }
 
 }  // namespace lingls

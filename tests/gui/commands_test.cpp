@@ -225,7 +225,7 @@ TEST_F(Commands, ACharacterThatWindows1252LacksStaysAsTyped)
     Press(LinGlsDlg::ID_SOLVE);
     EXPECT_EQ(MemoText(1), typed);
     EXPECT_EQ(Script().Log(),
-              (std::vector<std::string>{"sound error", "error: Unzul\xC3\xA4ssiges Zeichen.", "sound error"}));
+              (std::vector<std::string>{"sound error", "dialog error: Unzul\xC3\xA4ssiges Zeichen.", "sound error"}));
     EXPECT_EQ(MemoText(3), failureText);
 }
 
