@@ -11,7 +11,7 @@
 #include <gtk/gtk.h>
 
 #include "app_icon.h"
-#include "examples.h"
+#include "calc/examples.h"
 #include "main_window_fixture.h"
 
 namespace guitest {
