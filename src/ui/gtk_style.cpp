@@ -82,6 +82,16 @@ void* FieldTextBuffer(wxTextCtrl& field)
     return GTK_IS_TEXT_VIEW(view) ? gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)) : nullptr;
 }
 
+bool SetBufferText(void* textBuffer, const std::string& utf8)
+{
+    if (textBuffer == nullptr) return false;
+    // GTK takes only valid UTF-8 without NUL characters.
+    if (!g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) return false;
+    GtkTextBuffer* buffer = static_cast<GtkTextBuffer*>(textBuffer);
+    gtk_text_buffer_set_text(buffer, utf8.data(), static_cast<gint>(utf8.size()));
+    return true;
+}
+
 void SetWithoutLigatures(void* textBuffer)
 {
     if (textBuffer == nullptr) return;

@@ -4,6 +4,8 @@
 // glyph, which breaks the columns of a fixed-width text.
 #pragma once
 
+#include <string>
+
 class wxTextCtrl;
 class wxWindow;
 
@@ -29,6 +31,11 @@ inline constexpr int fieldMarginY = 2;  // top and bottom
 // The text buffer that a multi-line field shows (a GtkTextBuffer).  Only
 // valid while the field is not frozen: a frozen field shows a stand-in.
 void* FieldTextBuffer(wxTextCtrl& field);
+
+// Replaces the buffer's whole text with the UTF-8 text, without the round
+// trip through the toolkit's string.  False, and nothing changed, where
+// there is no buffer or the text is no valid UTF-8 for it.
+bool SetBufferText(void* textBuffer, const std::string& utf8);
 
 // Every character of the buffer's text takes one cell: no ligatures.
 void SetWithoutLigatures(void* textBuffer);

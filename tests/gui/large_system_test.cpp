@@ -9,6 +9,7 @@
 #include <string>
 
 #include <glib.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -104,6 +105,23 @@ TEST_F(LargeSystem, LoesenShowsTheWholeProtocolAndTheWindowAnswers)
     EXPECT_EQ(protocol.size(), expected.protocol.size());
     EXPECT_TRUE(protocol == expected.protocol);
     EXPECT_EQ(Memo(3).GetLastPosition(), static_cast<long>(wxString::FromUTF8(expected.protocol).length()));
+    // As after SetValue: the field's font over the whole text, the cursor
+    // at the start, nothing counted as typed.
+    GtkTextView* view = GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(static_cast<GtkWidget*>(Memo(3).GetHandle()))));
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+    const int characters = gtk_text_buffer_get_char_count(buffer);
+    for (const int offset : {0, characters / 2, characters - 1}) {
+        GtkTextIter iter;
+        gtk_text_buffer_get_iter_at_offset(buffer, &iter, offset);
+        GtkTextAttributes* values = gtk_text_view_get_default_attributes(view);
+        gtk_text_iter_get_attributes(&iter, values);
+        EXPECT_STREQ(pango_font_description_get_family(values->font),
+                     Memo(3).GetFont().GetFaceName().utf8_string().c_str()) << offset;
+        EXPECT_EQ(pango_font_description_get_size(values->font) / PANGO_SCALE, 12) << offset;
+        gtk_text_attributes_unref(values);
+    }
+    EXPECT_EQ(Memo(3).GetInsertionPoint(), 0);
+    EXPECT_FALSE(Memo(3).IsModified());
     EXPECT_EQ(Script().Log(), expected.log);
 
     // The next command, with a new font size for the whole protocol first.
