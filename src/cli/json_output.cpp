@@ -106,7 +106,9 @@ const char* AnswerName(DialogAnswer answer)
 void WriteJson(std::FILE* out, const Calculation& run, const RecordingHost& host, bool solved)
 {
     JsonWriter json(out);
-    json.Raw("{\"solved\": ");
+    json.Raw("{\"format\": ");
+    json.Raw(std::to_string(jsonFormat));
+    json.Raw(",\n \"solved\": ");
     json.Raw(solved ? "true" : "false");
     json.Raw(",\n \"input\": ");
     json.String(host.Input());
