@@ -14,7 +14,7 @@ bool wxDigitalDemoApp::OnInit()
     // depends on the locale.
     wxUILocale::UseDefault();
     wxInitAllImageHandlers();
-    lingls::desktop::UseApplicationId();
+    lingls::desktop::UseApplicationId(*this);
     {
         // Shown, waited for and closed within its construction.
         AppAbout startupPicture(nullptr, startupPictureMs);

@@ -1,7 +1,7 @@
 #include "app_icon.h"
 
-#include <gdk/gdk.h>
 #include <glib.h>
+#include <wx/app.h>
 #include <wx/icon.h>
 
 #include "lingls_version.h"
@@ -23,12 +23,13 @@ const wxIconBundle& AppIconBundle()
     return icons;
 }
 
-void UseApplicationId()
+void UseApplicationId(wxApp& app)
 {
-    // GTK takes the X class name and instance name, and the Wayland app ID,
-    // from these two when it realises a window.
+    // GTK takes the X instance name and the Wayland app ID from the program
+    // name, and the X class from the program class, which the toolkit sets
+    // to the application's display name with every new top-level window.
     g_set_prgname(LINGLS_APP_ID);
-    gdk_set_program_class(LINGLS_APP_ID);
+    app.SetAppDisplayName(LINGLS_APP_ID);
 }
 
 }  // namespace lingls::desktop

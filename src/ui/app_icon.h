@@ -4,6 +4,8 @@
 
 #include <wx/iconbndl.h>
 
+class wxApp;
+
 namespace lingls::desktop {
 
 // The sizes the icon is drawn in, smallest first.
@@ -15,6 +17,6 @@ const wxIconBundle& AppIconBundle();
 // Gives the windows made from now on the application ID as their X class
 // (WM_CLASS) and Wayland app ID, so that the desktop matches them with the
 // desktop entry of that name and its icon.  Call before the first window.
-void UseApplicationId();
+void UseApplicationId(wxApp& app);
 
 }  // namespace lingls::desktop
