@@ -136,3 +136,43 @@ export async function runCases(cases) {
   console.log(`${passed} passed, ${failed} failed`);
   return failed === 0;
 }
+
+// A small seeded random generator (mulberry32), the same on every machine.
+export function randomGenerator(seed) {
+  let state = seed >>> 0;
+  const next = () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  return {
+    next,
+    between: (low, high) => low + Math.floor(next() * (high - low + 1)),
+    pick: (list) => list[Math.floor(next() * list.length)],
+  };
+}
+
+// n equations (2 to 26) in the letters a, b, c, ... with whole coefficients
+// from -9 to 9 (a zero leaves its term out) and constants from -99 to 99:
+// «3a - 7b + c - 9d = 41».  Such a system of 26 equations gives a protocol
+// of about 16 MB.
+export function randomSystemText(n, seed) {
+  const random = randomGenerator(seed + n);
+  const lines = [];
+  for (let row = 0; row < n; row += 1) {
+    let line = "";
+    for (let column = 0; column < n; column += 1) {
+      let coefficient = random.between(-9, 9);
+      if (column === row && coefficient === 0) coefficient = 1; // every letter occurs
+      if (coefficient === 0) continue;
+      const letter = String.fromCharCode(97 + column);
+      const magnitude = Math.abs(coefficient) === 1 ? "" : String(Math.abs(coefficient));
+      if (line === "") line = `${coefficient < 0 ? "-" : ""}${magnitude}${letter}`;
+      else line += ` ${coefficient < 0 ? "-" : "+"} ${magnitude}${letter}`;
+    }
+    lines.push(`${line} = ${random.between(-99, 99)}`);
+  }
+  return `${lines.join("\n")}\n`;
+}
