@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "fraction.h"
-#include "number_text.h"
+#include "calc/fraction.h"
+#include "calc/number_text.h"
 
 namespace lingls {
 namespace {
