@@ -2,18 +2,16 @@
 // (in its worker) and the node tests call.  One call is one "Lösen" run on a
 // text, with the answer to the large-coefficient question given beforehand;
 // the result is the JSON object of lingls-cli --json, byte for byte.
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include <emscripten/emscripten.h>
 
-#include "calculation.h"
-#include "cp1252.h"
-#include "examples.h"
-#include "json_output.h"
-#include "recording_host.h"
+#include "calc/cp1252.h"
+#include "calc/examples.h"
+#include "calc/json_output.h"
+#include "calc/run_result.h"
 
 namespace {
 
@@ -48,17 +46,11 @@ EMSCRIPTEN_KEEPALIVE char* lingls_solve(const char* utf8Input, int answer)
     const lingls::DialogAnswer questionAnswer = answer == 1   ? lingls::DialogAnswer::No
                                                 : answer == 2 ? lingls::DialogAnswer::Closed
                                                               : lingls::DialogAnswer::Yes;
-    lingls::RecordingHost host(lingls::Cp1252FromUtf8(WithoutCarriageReturns(utf8Input)), questionAnswer);
-    lingls::Calculation run;
-    run.Solve(host);
-
-    char* json = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&json, &size);
-    if (out == nullptr) return nullptr;
-    lingls::WriteJson(out, run, host, !run.abortFlag);
-    std::fclose(out);
-    return json;
+    lingls::RunOptions options;
+    options.questionAnswer = questionAnswer;
+    const lingls::RunResult result =
+        lingls::SolveText(lingls::Cp1252FromUtf8(WithoutCarriageReturns(utf8Input)), options);
+    return CopyOut(lingls::JsonText(result));
 }
 
 // The text of built-in example 1 to 4 (UTF-8, on the C heap).

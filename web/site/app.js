@@ -292,6 +292,13 @@
     try {
       let reply = await callWorker("solve", { text, answer: "ja" });
       let result = reply.result;
+      let dialogMs = 0;
+      const waitFor = async (answer) => {
+        const opened = performance.now();
+        const value = await answer;
+        dialogMs += performance.now() - opened;
+        return value;
+      };
       setInputKeepingTyped(result.input);
       for (let i = 0; i < result.messages.length; i += 1) {
         const message = result.messages[i];
@@ -299,14 +306,14 @@
           const withNo = callWorker("solve", { text, answer: "nein" });
           withNo.catch(() => {});
           playSound("information");
-          const answer = await showMessage("question", message.text);
+          const answer = await waitFor(showMessage("question", message.text));
           if (answer === "nein") {
             reply = await withNo;
             result = reply.result;
           }
         } else {
           playSound("error");
-          await showMessage("error", message.text);
+          await waitFor(showMessage("error", message.text));
         }
       }
       solutions.value = result.solutions;
@@ -319,6 +326,8 @@
         solved: result.solved,
         calculationMs: reply.milliseconds,
         totalMs: performance.now() - clicked,
+        // the time the user took to answer the dialogs, included in totalMs
+        dialogMs,
         renderMs: performance.now() - shown,
         protocolLength: result.protocol.length,
       };
@@ -373,7 +382,9 @@
 
   async function start() {
     setFieldFonts();
+    record.aboutShownAt = performance.now();
     await showAbout(3000);
+    record.aboutClosedAt = performance.now();
     frame.hidden = false;
     setFieldFonts();
     equations.focus();

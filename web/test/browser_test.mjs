@@ -115,15 +115,14 @@ const groups = {
         const page = await browser.newPage();
         await page.goto(server.url);
         await page.waitForSelector("#about[open]");
-        const opened = Date.now();
         assert.equal(await page.$eval("#frame", (frame) => frame.hidden), true, "no main window under the picture");
         assert.match(await page.$eval("#about", (about) => about.textContent), /Version 6\.4/);
         assert.equal(await page.$eval("#about img", (img) => img.complete && img.naturalWidth), 278);
         await sleep(2500);
         assert.equal(await page.$eval("#about", (about) => about.open), true, "still open after 2.5 s");
         await page.waitForFunction(() => !document.getElementById("about").open, { timeout: 4000 });
-        const closedAfter = Date.now() - opened;
-        assert.ok(closedAfter >= 2900 && closedAfter < 6000, `closed after ${closedAfter} ms`);
+        const closedAfter = await page.evaluate(() => window.linGlsPage.aboutClosedAt - window.linGlsPage.aboutShownAt);
+        assert.ok(closedAfter >= 2990 && closedAfter < 6000, `closed after ${closedAfter} ms`);
         await page.waitForFunction(() => window.linGlsPage.runs >= 1);
         assert.equal(await page.$eval("#frame", (frame) => frame.hidden), false);
         assertFieldsAs(await fields(page), cliJson(cli, "", { example: 4 }), "start-up");
@@ -385,6 +384,13 @@ const groups = {
           }).observe({ type: "longtask" });
         });
         const runs = await pressSolve(page);
+        // The exact numbers grow past what the printout shows well: the
+        // question comes, and "Ja" goes on.
+        const question = await page.$eval("#message", (dialog) => dialog.open);
+        if (question) {
+          assert.equal((await dialogState(page)).text, QUESTION);
+          await page.keyboard.press("Enter");
+        }
         await waitRunEnd(page, runs);
         const run = await page.evaluate(() => window.linGlsPage.lastRun);
         const longestTask = await page.evaluate(() => window.longestTask);
@@ -421,7 +427,8 @@ const groups = {
         assert.equal(copied.length, expected.protocol.length, "the whole protocol copied");
         assert.ok(copied === expected.protocol);
         const mib = (Buffer.byteLength(expected.protocol) / 2 ** 20).toFixed(1);
-        console.log(`benchmark: 26 equations, protocol ${mib} MiB: Lösen to protocol shown ${run.totalMs.toFixed(0)} ms ` +
+        console.log(`benchmark: 26 equations, protocol ${mib} MiB: Lösen to protocol shown ` +
+          `${(run.totalMs - run.dialogMs).toFixed(0)} ms${question ? " besides the time the question stood open" : ""} ` +
           `(calculation in the worker ${run.calculationMs.toFixed(0)} ms, showing it ${run.renderMs.toFixed(0)} ms); ` +
           `longest busy stretch of the page ${longestTask.toFixed(0)} ms; a key typed afterwards shows after ` +
           `${keyMs.toFixed(0)} ms; scrolling to the end ${scrollMs.toFixed(0)} ms; select-all and copy ${copyMs} ms ` +
