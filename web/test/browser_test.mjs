@@ -420,10 +420,12 @@ const groups = {
         await page.keyboard.down("Control");
         await page.keyboard.press("KeyA");
         await page.keyboard.up("Control");
-        const copyStarted = Date.now();
-        await page.evaluate(() => document.execCommand("copy"));
+        const copyMs = await page.evaluate(() => {
+          const started = performance.now();
+          document.execCommand("copy");
+          return performance.now() - started;
+        });
         const copied = await page.evaluate(() => navigator.clipboard.readText());
-        const copyMs = Date.now() - copyStarted;
         assert.equal(copied.length, expected.protocol.length, "the whole protocol copied");
         assert.ok(copied === expected.protocol);
         const mib = (Buffer.byteLength(expected.protocol) / 2 ** 20).toFixed(1);
@@ -431,7 +433,7 @@ const groups = {
           `${(run.totalMs - run.dialogMs).toFixed(0)} ms${question ? " besides the time the question stood open" : ""} ` +
           `(calculation in the worker ${run.calculationMs.toFixed(0)} ms, showing it ${run.renderMs.toFixed(0)} ms); ` +
           `longest busy stretch of the page ${longestTask.toFixed(0)} ms; a key typed afterwards shows after ` +
-          `${keyMs.toFixed(0)} ms; scrolling to the end ${scrollMs.toFixed(0)} ms; select-all and copy ${copyMs} ms ` +
+          `${keyMs.toFixed(0)} ms; scrolling to the end ${scrollMs.toFixed(0)} ms; copying the whole protocol ${copyMs.toFixed(0)} ms ` +
           "(target: protocol shown and page answering within 1000 ms)");
         await page.close();
       }],
@@ -440,6 +442,16 @@ const groups = {
 
   async offline(browser, server) {
     return [
+      ["the page installs as an app: a valid manifest and a service worker", async () => {
+        const page = await openPage(browser, server.url);
+        await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), { timeout: 15000 });
+        const session = await page.createCDPSession();
+        const manifest = await session.send("Page.getAppManifest");
+        assert.deepEqual(manifest.errors, []);
+        assert.equal(JSON.parse(manifest.data).lang, "de");
+        assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+        await page.close();
+      }],
       ["after the first visit the page works with the network cut off", async () => {
         const page = await openPage(browser, server.url);
         await page.waitForFunction(async () => {
