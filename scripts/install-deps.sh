@@ -14,7 +14,7 @@ set -euo pipefail
 # Building and running.  libgtk-3-dev is named although wxWidgets brings it:
 # the program calls GTK and GDK directly.
 build=(
-  build-essential cmake pkg-config gzip
+  build-essential cmake pkg-config gzip libboost-dev
   libwxgtk3.2-dev libgtk-3-dev libcanberra-gtk3-dev
   sound-theme-freedesktop fonts-urw-base35 fonts-liberation
 )
@@ -56,4 +56,30 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   apt-get install -y -q "${missing[@]}"
+fi
+
+# The web page and its tests: Debian's emscripten (its optimiser needs node-acorn) and
+# Chromium for the page's tests; without recommends, which would bring
+# desktop services that nothing here uses.
+web_packages=(emscripten node-acorn chromium)
+missing=()
+for p in "${web_packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# puppeteer-core for the page's tests, exactly as package-lock.json pins it.
+# It drives the Chromium installed above and downloads no browser.
+web_tests="$(cd "$(dirname "$0")/.." && pwd)/web/test"
+if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.lingls-package-lock.json"; then
+  echo "Installing the npm packages of web/test"
+  (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+  cp "$web_tests/package-lock.json" "$web_tests/node_modules/.lingls-package-lock.json"
 fi

@@ -7,24 +7,28 @@
 #include <cerrno>
 #include <string>
 
-#include "calculation.h"
-#include "cp1252.h"
-#include "examples.h"
-#include "json_output.h"
-#include "options.h"
-#include "recording_host.h"
+#include "calc/cp1252.h"
+#include "calc/examples.h"
+#include "calc/json_output.h"
+#include "calc/run_result.h"
+#include "cli/options.h"
 
 namespace {
 
-void WriteCp1252(std::FILE* out, const std::string& bytes)
+// ASCII is written straight from the text, which is nearly all of a
+// protocol; only the other bytes are converted.
+void WriteCp1252(std::FILE* out, std::string_view bytes)
 {
-    constexpr std::size_t chunkSize = 1 << 16;
-    std::string chunk;
-    chunk.reserve(2 * chunkSize);
-    for (std::size_t at = 0; at < bytes.size(); at += chunkSize) {
-        chunk.clear();
-        lingls::AppendUtf8OfCp1252(chunk, std::string_view(bytes).substr(at, chunkSize));
-        std::fwrite(chunk.data(), 1, chunk.size(), out);
+    std::string converted;
+    while (!bytes.empty()) {
+        const std::size_t ascii = lingls::AsciiPrefixLength(bytes);
+        std::fwrite(bytes.data(), 1, ascii, out);
+        bytes.remove_prefix(ascii);
+        if (bytes.empty()) break;
+        converted.clear();
+        lingls::AppendUtf8OfCp1252(converted, static_cast<unsigned char>(bytes.front()));
+        std::fwrite(converted.data(), 1, converted.size(), out);
+        bytes.remove_prefix(1);
     }
 }
 
@@ -85,21 +89,21 @@ int main(int argc, char** argv)
     // not depend on it.
     std::setlocale(LC_ALL, "");
 
-    const lingls::cli::Options options = lingls::cli::ParseOptions(argc, argv);
-    switch (options.action) {
+    const lingls::cli::Options cli = lingls::cli::ParseOptions(argc, argv);
+    switch (cli.action) {
     case lingls::cli::Options::Action::Help:
         std::fputs(lingls::cli::UsageText(), stdout);
         return Finish(0);
     case lingls::cli::Options::Action::Version:
         std::fputs(lingls::cli::VersionText().c_str(), stdout);
         return Finish(0);
-    case lingls::cli::Options::Action::UsageError: return UsageError(options.error);
+    case lingls::cli::Options::Action::UsageError: return UsageError(cli.error);
     case lingls::cli::Options::Action::Solve: break;
     }
-    const bool json = options.json;
-    const int example = options.example;
-    const char* path = options.path;
-    const lingls::DialogAnswer answer = options.answer;
+    const bool json = cli.json;
+    const int example = cli.example;
+    const char* path = cli.path;
+    const lingls::DialogAnswer answer = cli.answer;
 
     std::string input;
     if (example != 0) {
@@ -114,19 +118,18 @@ int main(int argc, char** argv)
         input = lingls::Cp1252FromUtf8(WithoutCarriageReturns(text));
     }
 
-    lingls::RecordingHost host(std::move(input), answer);
-    if (!json) host.onDialog = PrintDialog;
-    lingls::Calculation run;
-    run.Solve(host);
-    const bool solved = !run.abortFlag;
+    lingls::RunOptions options;
+    options.questionAnswer = answer;
+    if (!json) options.onDialog = PrintDialog;
+    const lingls::RunResult result = lingls::SolveText(std::move(input), options);
 
     if (json) {
-        lingls::WriteJson(stdout, run, host, solved);
+        lingls::WriteJson(stdout, result);
     } else {
-        WriteCp1252(stdout, host.Protocol());
+        WriteCp1252(stdout, result.protocol);
         std::fputs("\n\n", stdout);
-        WriteCp1252(stdout, host.Solutions());
+        WriteCp1252(stdout, result.solutions);
         std::fputs("\n", stdout);
     }
-    return Finish(solved ? 0 : 1);
+    return Finish(result.solved ? 0 : 1);
 }

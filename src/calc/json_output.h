@@ -1,10 +1,11 @@
-// Writes the outcome of a run as one JSON object (UTF-8).
+// The outcome of a run as one JSON object (UTF-8), as `lingls-cli --json`
+// prints it and the web page reads it.
 #pragma once
 
 #include <cstdio>
+#include <string>
 
-#include "calculation.h"
-#include "recording_host.h"
+#include "calc/run_result.h"
 
 namespace lingls {
 
@@ -13,6 +14,7 @@ namespace lingls {
 // shape is described in the README and in lingls-cli(1).
 inline constexpr int jsonFormat = 1;
 
-void WriteJson(std::FILE* out, const Calculation& run, const RecordingHost& host, bool solved);
+void WriteJson(std::FILE* out, const RunResult& result);
+std::string JsonText(const RunResult& result);
 
 }  // namespace lingls
