@@ -5,7 +5,7 @@
 #
 # The build uses the distribution's compiler and linker flags
 # (dpkg-buildflags: hardening, optimisation), leaves out tests and
-# benchmarks, and puts lingls_VERSION-RELEASE_ARCH.deb into BUILD-DIR.
+# benchmarks and the web page, and puts lingls_VERSION-RELEASE_ARCH.deb into BUILD-DIR.
 # Ends with status 1 if lintian reports an error or a warning.
 # Needs: bash scripts/install-deps.sh --packaging
 set -euo pipefail
@@ -22,7 +22,7 @@ export CPPFLAGS="$(dpkg-buildflags --get CPPFLAGS)"
 export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-  -DLINGLS_TESTS=OFF -DLINGLS_BENCHMARKS=OFF
+  -DLINGLS_TESTS=OFF -DLINGLS_BENCHMARKS=OFF -DLINGLS_WEB=OFF
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/lingls_*.deb
 (cd "$build" && cpack -G DEB)

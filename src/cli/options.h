@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "recording_host.h"
+#include "calc/run_host.h"
 
 namespace lingls::cli {
 
