@@ -244,7 +244,8 @@ def test_deb_package():
         check_equal("Priority", fields.get("Priority"), "optional")
         check_equal("Recommends", fields.get("Recommends"), "sound-theme-freedesktop, fonts-urw-base35")
         depends = fields.get("Depends", "")
-        for library in ("libc6", "libstdc++6", "libwxgtk3.2-1", "libcanberra-gtk3-0"):
+        libraries = ["libc6", "libstdc++6"] + (["libwxgtk3.2-1", "libcanberra-gtk3-0"] if DESKTOP else [])
+        for library in libraries:
             check(f"Depends names {library} (shlibdeps)", re.search(rf"\b{re.escape(library)}\b", depends),
                   depends)
         check("Maintainer has an address", re.fullmatch(r".+ <[^@ ]+@[^@ ]+>", fields.get("Maintainer", "")))
