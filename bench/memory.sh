@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Peak memory of lingls-cli on the 26-equation system of lingls_bench, next
-# to the size of the protocol it writes (target: peak below 3 times the
+# to the size of the protocol it writes (target: peak at most 2 times the
 # protocol).  Usage: bench/memory.sh [BUILD-FOLDER]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,5 +43,5 @@ ratio = peak / protocol
 print(f"26 equations: protocol {protocol} bytes ({protocol / 2**20:.1f} MiB), "
       f"peak RSS {peak} bytes ({peak / 2**20:.1f} MiB), {ratio:.2f} times the protocol, "
       f"wall clock {seconds}")
-print("target (peak below 3 times the protocol): " + ("met" if ratio < 3 else "NOT met"))
+print("target (peak at most 2 times the protocol): " + ("met" if ratio <= 2 else "NOT met"))
 EOF

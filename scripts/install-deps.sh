@@ -1,20 +1,52 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing LinGls
-# need, and the German locale that the tests use.  Installs only what is
-# missing, so a second run changes nothing.
+# Installs the Debian 12 packages that LinGls needs, as root.  Installs only
+# what is missing, so a second run changes nothing.
+#
+#   bash scripts/install-deps.sh [--screenshots] [--pictures] [--packaging] [--all]
+#
+# Without options: what building, running and every test need.  The groups
+# after it are tools for single scripts, not for the build or the tests:
+#   --screenshots  scripts/screenshot.sh (xdotool, ImageMagick's import)
+#   --pictures     res/make-icons.sh (rsvg-convert, ImageMagick)
+#   --packaging    scripts/make-deb.sh (lintian; dpkg-dev is in the tests)
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config python3
-  libgtest-dev libbenchmark-dev libboost-dev
-  libwxgtk3.2-dev libcanberra-gtk3-dev sound-theme-freedesktop
-  fonts-urw-base35 fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool imagemagick librsvg2-bin
-  locales
+# Building and running.  libgtk-3-dev is named although wxWidgets brings it:
+# the program calls GTK and GDK directly.
+build=(
+  build-essential cmake pkg-config gzip libboost-dev
+  libwxgtk3.2-dev libgtk-3-dev libcanberra-gtk3-dev
+  sound-theme-freedesktop fonts-urw-base35 fonts-liberation
 )
+# The tests: GoogleTest, the benchmarks' library, the virtual X server, the
+# German locale's sources (the tests make the locale themselves), the font
+# that the window is tested with at several desktop font sizes, and the
+# validators and package tools that the installation tests run.
+tests=(
+  python3 libgtest-dev libbenchmark-dev
+  xvfb xauth locales fonts-dejavu-core
+  desktop-file-utils appstream man-db groff-base dpkg-dev file binutils
+)
+screenshots=(xvfb xdotool imagemagick)
+pictures=(librsvg2-bin imagemagick)
+packaging=(lintian dpkg-dev file fakeroot)
+
+packages=("${build[@]}" "${tests[@]}")
+for option in "$@"; do
+  case "$option" in
+    --screenshots) packages+=("${screenshots[@]}") ;;
+    --pictures) packages+=("${pictures[@]}") ;;
+    --packaging) packages+=("${packaging[@]}") ;;
+    --all) packages+=("${screenshots[@]}" "${pictures[@]}" "${packaging[@]}") ;;
+    *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
+declare -A seen=()
 for p in "${packages[@]}"; do
+  [[ -n "${seen[$p]:-}" ]] && continue
+  seen[$p]=1
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
@@ -27,6 +59,28 @@ if ((${#missing[@]})); then
   apt-get install -y -q "${missing[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  localedef -i de_DE -f UTF-8 de_DE.UTF-8
+# The web page and its tests: Debian's emscripten (its optimiser needs node-acorn) and
+# Chromium for the page's tests; without recommends, which would bring
+# desktop services that nothing here uses.
+web_packages=(emscripten node-acorn chromium)
+missing=()
+for p in "${web_packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# puppeteer-core for the page's tests, exactly as package-lock.json pins it.
+# It drives the Chromium installed above and downloads no browser.
+web_tests="$(cd "$(dirname "$0")/.." && pwd)/web/test"
+if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.lingls-package-lock.json"; then
+  echo "Installing the npm packages of web/test"
+  (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+  cp "$web_tests/package-lock.json" "$web_tests/node_modules/.lingls-package-lock.json"
 fi

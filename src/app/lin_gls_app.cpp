@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app_about.h"
+#include "app_icon.h"
 #include "lin_gls_dlg.h"
 
 namespace {
@@ -30,6 +31,7 @@ bool wxDigitalDemoApp::OnInit()
     // About box's link) must not inherit it.
     if (openGlProbingSwitchedOff) unsetenv("GDK_GL");
     wxInitAllImageHandlers();
+    lingls::desktop::UseApplicationId(*this);
     {
         // Shown, waited for and closed within its construction.
         AppAbout startupPicture(nullptr, startupPictureMs);

@@ -25,6 +25,7 @@ void Calculation::Calculate(RunHost& host)
     system.variableCount = 0;
     system.variableLetters.clear();
     system.ReleaseMatrix();
+    system.inDoubles = false;
     printout_.Reset();
     printouts_ = 0;
     solutionValues.clear();
