@@ -33,8 +33,9 @@ inline constexpr int fieldMarginY = 2;  // top and bottom
 void* FieldTextBuffer(wxTextCtrl& field);
 
 // Replaces the buffer's whole text with the UTF-8 text, without the round
-// trip through the toolkit's string.  False, and nothing changed, where
-// there is no buffer or the text is no valid UTF-8 for it.
+// trip through the toolkit's string.  The text must be valid UTF-8, as
+// Utf8FromCp1252 makes it.  False, and nothing changed, where there is no
+// buffer or the text holds a NUL character, which GTK does not take.
 bool SetBufferText(void* textBuffer, const std::string& utf8);
 
 // Every character of the buffer's text takes one cell: no ligatures.
