@@ -47,6 +47,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +62,15 @@ double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// The CPU time of this thread, which other programs on a busy machine
+// disturb less than the wall clock.
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double PeakRssMiB()
@@ -83,9 +93,15 @@ double CurrentRssMiB()
 // Answers every dialog as a user who wants the result: "Ja" to the
 // large-coefficient question, "Ok" to an error, "OK" to the About box.
 class Answers : public wxModalDialogHook {
+public:
+    // How long the dialogs stood open, added up since the last Reset.
+    double OpenMs() const { return openMs_; }
+    void Reset() { openMs_ = 0; }
+
 protected:
     int Enter(wxDialog* dialog) override
     {
+        shownAt_ = Clock::now();
         int id = wxID_OK;
         if (dynamic_cast<CustomDlg*>(dialog) != nullptr)
             id = dialog->FindWindow(CustomDlg::ID_YES) != nullptr ? CustomDlg::ID_YES : CustomDlg::ID_OK;
@@ -96,8 +112,14 @@ protected:
         });
         return wxID_NONE;
     }
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog*) override { openMs_ += Ms(Clock::now() - shownAt_); }
+
+private:
+    Clock::time_point shownAt_;
+    double openMs_ = 0;
 };
+
+Answers* answers = nullptr;
 
 void Press(wxWindow& window, int id)
 {
@@ -108,7 +130,7 @@ void Press(wxWindow& window, int id)
 }
 
 struct SolveFigures {
-    double handlerMs = 0, clickMs = 0, layoutMs = 0;
+    double handlerMs = 0, handlerCpuMs = 0, dialogMs = 0, clickMs = 0, layoutMs = 0;
 };
 
 // One "Lösen" with a real mouse click into the equations field made as
@@ -127,9 +149,12 @@ SolveFigures SolveAndClick(LinGlsDlg& window, wxTextCtrl& input)
     user.MouseMove(input.ClientToScreen(wxPoint(input.GetClientSize().x / 2, 10)));
     for (int i = 0; i < 3; ++i) wxTheApp->Yield(true);
 
+    answers->Reset();
+    const double cpuStart = ThreadCpuMs();
     const Clock::time_point start = Clock::now();
     Press(window, LinGlsDlg::ID_SOLVE);
     const Clock::time_point returned = Clock::now();
+    const double cpuEnd = ThreadCpuMs();
     user.MouseClick();
     // A posted event comes only after GTK has laid all new text out.
     Clock::time_point laidOut;
@@ -150,6 +175,8 @@ SolveFigures SolveAndClick(LinGlsDlg& window, wxTextCtrl& input)
 
     SolveFigures figures;
     figures.handlerMs = Ms(returned - start);
+    figures.handlerCpuMs = cpuEnd - cpuStart;
+    figures.dialogMs = answers->OpenMs();
     figures.clickMs = seen ? Ms(clicked - start) : -1.0;
     figures.layoutMs = Ms(laidOut - start);
     return figures;
@@ -157,8 +184,9 @@ SolveFigures SolveAndClick(LinGlsDlg& window, wxTextCtrl& input)
 
 void WindowFigures(int runs)
 {
-    Answers answers;
-    answers.Register();
+    Answers hook;
+    hook.Register();
+    answers = &hook;
     lingls::desktop::SetSoundPlayer([](lingls::Sound) {});
 
     auto* window = new LinGlsDlg();
@@ -177,9 +205,9 @@ void WindowFigures(int runs)
         all.push_back(SolveAndClick(*window, input));
         if (run == 0) peakAfterFirstMiB = PeakRssMiB();
         const SolveFigures& f = all.back();
-        std::printf("  run %d: \"L\xC3\xB6sen\" handler %6.0f ms, click answered after %6.0f ms, "
-                    "layout done after %6.0f ms\n",
-                    run + 1, f.handlerMs, f.clickMs, f.layoutMs);
+        std::printf("  run %d: \"L\xC3\xB6sen\" handler %4.0f ms (CPU %4.0f ms; the question box stood open %3.0f ms), "
+                    "click answered after %4.0f ms, layout done after %5.0f ms\n",
+                    run + 1, f.handlerMs, f.handlerCpuMs, f.dialogMs, f.clickMs, f.layoutMs);
         std::fflush(stdout);
     }
     const double peakMiB = PeakRssMiB();
@@ -191,16 +219,19 @@ void WindowFigures(int runs)
     const double protocolMiB =
         static_cast<double>(lingls::Utf8FromCp1252(result.protocol).size()) / (1024.0 * 1024.0);
 
-    std::vector<double> second, handler, click;
+    std::vector<double> second, click, dialog;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        (i == 0 ? handler : second).push_back(all[i].handlerMs);
+        if (i > 0) second.push_back(all[i].handlerMs);
         click.push_back(all[i].clickMs);
+        dialog.push_back(all[i].dialogMs);
     }
     std::printf("\"L\xC3\xB6sen\" on 26 equations, %.1f MiB of protocol:\n", protocolMiB);
     std::printf("  first \"L\xC3\xB6sen\"           %6.0f ms   (target: at most 350 ms)\n", all[0].handlerMs);
     std::printf("  later \"L\xC3\xB6sen\" (median)  %6.0f ms   (target: no slower than the first)\n",
                 Median(second));
     std::printf("  click answered (median) %6.0f ms   (target: at most 400 ms)\n", Median(click));
+    std::printf("  of which the large-coefficient question, answered \"Ja\" at once, stood open (median) %.0f ms\n",
+                Median(dialog));
     std::printf("peak memory: %.0f MiB after the first \"L\xC3\xB6sen\", %.0f MiB after all; the window alone "
                 "(before any \"L\xC3\xB6sen\") %.0f MiB resident, %.0f MiB peak\n",
                 peakAfterFirstMiB, peakMiB, baseMiB, basePeakMiB);
@@ -259,7 +290,12 @@ StartupFigures StartOnce(const char* program, const char* gdkGl)
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        if (gdkGl != nullptr) setenv("GDK_GL", gdkGl, 1);
+        // This program links the application class and so has set GDK_GL
+        // for itself; the child starts from the user's environment.
+        if (gdkGl != nullptr)
+            setenv("GDK_GL", gdkGl, 1);
+        else
+            unsetenv("GDK_GL");
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -7,6 +7,8 @@
 #include <wx/timer.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "app_about.h"
@@ -112,6 +114,33 @@ TEST_F(Startup, MainWindowShowsExample4SolvedInCourier12)
     EXPECT_EQ(DialogScript::Current().Log(), (std::vector<std::string>{"about", "sound information"}));
     for (const char* name : {"WxMemo1", "WxMemo2", "WxMemo3"})
         EXPECT_EQ(Field(*window, name).GetFont().GetPointSize(), 12) << name;
+}
+
+// Whether the process started with the variable in its environment.
+bool StartedWith(const std::string& name)
+{
+    std::ifstream environ("/proc/self/environ", std::ios::binary);
+    std::string entry;
+    while (std::getline(environ, entry, '\0'))
+        if (entry.rfind(name + "=", 0) == 0) return true;
+    return false;
+}
+
+TEST_F(Startup, GtkStartedWithoutOpenGlAndTheSettingDoesNotReachOtherPrograms)
+{
+    if (StartedWith("GDK_GL")) GTEST_SKIP() << "GDK_GL is set from outside";
+    // GTK started with the program's setting: no OpenGL driver is loaded.
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        EXPECT_EQ(line.find("libGLX"), std::string::npos) << line;
+        EXPECT_EQ(line.find("libEGL"), std::string::npos) << line;
+        EXPECT_EQ(line.find("_dri.so"), std::string::npos) << line;
+    }
+    // Once the program runs, programs it starts get the user's environment.
+    LinGlsDlg* window = StartProgram();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(std::getenv("GDK_GL"), nullptr);
 }
 
 #ifdef LINGLS_CLI_PATH
