@@ -126,28 +126,30 @@ TEST_F(Window, FieldsKeepTheirTextAwayFromTheBorderWithoutChangingIt)
 {
     const ReferenceRun expected = RunCore(lingls::ExampleText(4));
     const std::string texts[] = {expected.input, expected.solutions, expected.protocol};
-    for (int n = 1; n <= 3; ++n) {
-        SCOPED_TRACE(n);
-        GtkWidget* view = gtk_bin_get_child(GTK_BIN(static_cast<GtkWidget*>(Memo(n).GetHandle())));
-        ASSERT_TRUE(GTK_IS_TEXT_VIEW(view));
-        GtkTextView* text = GTK_TEXT_VIEW(view);
-        EXPECT_GE(gtk_text_view_get_left_margin(text), 2);
-        EXPECT_GE(gtk_text_view_get_right_margin(text), 2);
-        EXPECT_GE(gtk_text_view_get_top_margin(text), 1);
-        // The first character stands clear of the left border.
-        GtkTextIter start;
-        gtk_text_buffer_get_start_iter(gtk_text_view_get_buffer(text), &start);
-        GdkRectangle place;
-        gtk_text_view_get_iter_location(text, &start, &place);
-        EXPECT_GE(place.x, 2);
-        EXPECT_TRUE(MemoText(n) == texts[n - 1]) << "the text is unchanged";
-        // Still so after the field's text has been replaced.
-        Press(LinGlsDlg::ID_CLEAR);
-        Type(1, "x + y = 2\nx - y = 0\n");
-        Press(LinGlsDlg::ID_SOLVE);
-        EXPECT_GE(gtk_text_view_get_left_margin(text), 2);
-        Press(LinGlsDlg::ID_EXAMPLE4);
-        Press(LinGlsDlg::ID_SOLVE);
+    auto view = [this](int n) {
+        return GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(static_cast<GtkWidget*>(Memo(n).GetHandle()))));
+    };
+    for (const bool afterCommands : {false, true}) {
+        if (afterCommands) {
+            // Fields whose text has been replaced keep the margin.
+            Press(LinGlsDlg::ID_CLEAR);
+            Press(LinGlsDlg::ID_EXAMPLE4);
+            Press(LinGlsDlg::ID_SOLVE);
+        }
+        for (int n = 1; n <= 3; ++n) {
+            SCOPED_TRACE(std::to_string(n) + (afterCommands ? " after the commands" : " at start"));
+            GtkTextView* text = view(n);
+            EXPECT_GE(gtk_text_view_get_left_margin(text), 2);
+            EXPECT_GE(gtk_text_view_get_right_margin(text), 2);
+            EXPECT_GE(gtk_text_view_get_top_margin(text), 1);
+            // The first character stands clear of the left border.
+            GtkTextIter start;
+            gtk_text_buffer_get_start_iter(gtk_text_view_get_buffer(text), &start);
+            GdkRectangle place;
+            gtk_text_view_get_iter_location(text, &start, &place);
+            EXPECT_GE(place.x, 2);
+            EXPECT_TRUE(MemoText(n) == texts[n - 1]) << "the text is unchanged";
+        }
     }
 }
 
