@@ -50,6 +50,12 @@ std::string Cp1252FromUtf8(std::string_view utf8)
             if ((next & 0xC0) != 0x80) valid = false;
             cp = (cp << 6) | (next & 0x3F);
         }
+        // An overlong form («C1 A1» for «a»), a surrogate and a code point
+        // beyond U+10FFFF are no UTF-8 either.
+        if (valid) {
+            constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+            valid = cp >= smallest[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        }
         if (!valid) {
             out += unmappableByte;
             ++i;
@@ -59,6 +65,13 @@ std::string Cp1252FromUtf8(std::string_view utf8)
         i += static_cast<std::size_t>(length);
     }
     return out;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view utf8)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (utf8.substr(0, mark.size()) == mark) utf8.remove_prefix(mark.size());
+    return utf8;
 }
 
 void AppendUtf8OfCp1252(std::string& out, unsigned char byte)

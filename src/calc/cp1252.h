@@ -13,6 +13,11 @@ namespace lingls {
 constexpr char unmappableByte = '\x81';
 
 std::string Cp1252FromUtf8(std::string_view utf8);
+
+// The text without one leading UTF-8 byte order mark (EF BB BF), which
+// editors on Windows put at the start of a file and which pasting carries
+// along.  Only the first one goes: a second is a character like any other.
+std::string_view WithoutByteOrderMark(std::string_view utf8);
 std::string Utf8FromCp1252(std::string_view bytes);
 
 // Appends the UTF-8 form of one Windows-1252 byte, or of a whole text.
