@@ -6,12 +6,17 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "equation_system.h"
 #include "run_host.h"
 
 namespace lingls {
+
+// A term or name as a message quotes it: a text of more than 60 characters
+// is cut after the 60th, which is followed by «…».
+std::string QuotedText(std::string_view text);
 
 class Calculation {
 public:
@@ -22,6 +27,13 @@ public:
 
     // The run itself; reads the input field through the host.
     void Calculate(RunHost& host);
+
+    // At most this many message dialogs come up in one run.  A run that has
+    // shown them all is failed: it reports nothing more and ends with the
+    // failure text, however many faults the rest of the text holds.
+    static constexpr int maxDialogs = 25;
+    int dialogCount = 0;
+    bool DialogLimitReached() const { return dialogCount >= maxDialogs; }
 
     // Run-wide state.
     bool abortFlag = false;
