@@ -1,5 +1,5 @@
-// Benchmarks of the calculation: whole "Lösen" runs through a RecordingHost,
-// protocol included, on the built-in examples and on seeded random systems,
+// Benchmarks of the calculation: whole "Lösen" runs through the run-and-collect
+// helper, protocol included, on the built-in examples and on seeded random systems,
 // and the normalisation and analysis of 1 MB texts.
 //
 // Counters: input_bytes and protocol_bytes of one run.  bytes_per_second
@@ -10,18 +10,15 @@
 #include <string>
 
 #include "bench_inputs.h"
-#include "calculation.h"
-#include "cp1252.h"
-#include "examples.h"
-#include "recording_host.h"
+#include "calc/cp1252.h"
+#include "calc/examples.h"
+#include "calc/run_result.h"
 
 namespace {
 
-using lingls::Calculation;
-using lingls::RecordingHost;
-
 struct Outcome {
     bool solved = false;
+    bool exact = true;
     std::size_t protocolBytes = 0;
     std::size_t dialogs = 0;
     std::string firstMessage;
@@ -29,14 +26,13 @@ struct Outcome {
 
 Outcome SolveOnce(const std::string& input)
 {
-    RecordingHost host(input);
-    Calculation run;
-    run.Solve(host);
+    const lingls::RunResult result = lingls::SolveText(input);
     Outcome outcome;
-    outcome.solved = !run.abortFlag;
-    outcome.protocolBytes = host.Protocol().size();
-    outcome.dialogs = host.Dialogs().size();
-    if (!host.Dialogs().empty()) outcome.firstMessage = host.Dialogs().front().text;
+    outcome.solved = result.solved;
+    outcome.exact = result.exact;
+    outcome.protocolBytes = result.protocol.size();
+    outcome.dialogs = result.dialogs.size();
+    if (!result.dialogs.empty()) outcome.firstMessage = result.dialogs.front().text;
     return outcome;
 }
 
@@ -45,10 +41,8 @@ void TimeRuns(benchmark::State& state, const std::string& input, bool bytesAreIn
 {
     const Outcome outcome = SolveOnce(input);
     for (auto _ : state) {
-        RecordingHost host(input);
-        Calculation run;
-        run.Solve(host);
-        benchmark::DoNotOptimize(host.Protocol().data());
+        lingls::RunResult result = lingls::SolveText(input);
+        benchmark::DoNotOptimize(result.protocol.data());
         benchmark::ClobberMemory();
     }
     state.counters["input_bytes"] = static_cast<double>(input.size());
@@ -73,8 +67,11 @@ void BM_RandomSystem(benchmark::State& state)
 {
     const std::string input = lingls::bench::RandomSystemText(static_cast<int>(state.range(0)));
     const Outcome outcome = SolveOnce(input);
-    if (!outcome.solved || outcome.dialogs != 0) {
-        state.SkipWithError("the random system is not solved without a message");
+    // Exact fractions of 26 equations grow past 25 digits: the question
+    // comes, is answered "Ja", and the run goes on in doubles.
+    const bool large = state.range(0) > 12;
+    if (!outcome.solved || outcome.dialogs != (large ? 1 : 0) || outcome.exact == large) {
+        state.SkipWithError("the random system is not solved as expected");
         return;
     }
     TimeRuns(state, input, false);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Peak memory of lingls-cli on the 26-equation system of lingls_bench, next
-# to the size of the protocol it writes (target: peak below 3 times the
+# to the size of the protocol it writes (target: peak at most 2 times the
 # protocol), and on large inputs: 25 good lines and one line with a number of
 # 10 MB and of 100 MB (target: peak at most 8 times the input).
 # Usage: bench/memory.sh [BUILD-FOLDER]   (default: build)
@@ -45,7 +45,7 @@ ratio = peak / protocol
 print(f"26 equations: protocol {protocol} bytes ({protocol / 2**20:.1f} MiB), "
       f"peak RSS {peak} bytes ({peak / 2**20:.1f} MiB), {ratio:.2f} times the protocol, "
       f"wall clock {seconds}")
-print("target (peak below 3 times the protocol): " + ("met" if ratio < 3 else "NOT met"))
+print("target (peak at most 2 times the protocol): " + ("met" if ratio <= 2 else "NOT met"))
 EOF
 
 # Large inputs: the text itself is what grows.

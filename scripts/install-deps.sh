@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config python3
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libboost-dev
   clang-14 libclang-rt-14-dev
   libwxgtk3.2-dev libcanberra-gtk3-dev sound-theme-freedesktop
   fonts-urw-base35 fonts-liberation

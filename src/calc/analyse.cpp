@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calculation.h"
-#include "char_sets.h"
-#include "cp1252.h"
+#include "calc/calculation.h"
+#include "calc/char_sets.h"
+#include "calc/cp1252.h"
 
 namespace lingls {
 namespace {
@@ -159,7 +159,7 @@ bool Calculation::AnalyseLine(const std::string& line, int r)
             }
 
             if (isVariableTerm) {
-                if (!abortFlag && term.value == 0.0) ReportError(InEquation("Koeffizient 0 in Gleichung %d.", r));
+                if (!abortFlag && term.numerator.is_zero()) ReportError(InEquation("Koeffizient 0 in Gleichung %d.", r));
                 const std::size_t column = system.variableLetters.find(termText.back());
                 if (column != std::string::npos) system.SetEntry(r, static_cast<int>(column) + 1, term);
             } else {

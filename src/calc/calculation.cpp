@@ -1,4 +1,4 @@
-#include "calculation.h"
+#include "calc/calculation.h"
 
 namespace lingls {
 
@@ -35,8 +35,9 @@ void Calculation::Calculate(RunHost& host)
     system.variableCount = 0;
     system.variableLetters.clear();
     system.ReleaseMatrix();
-    cellTexts_.clear();
-    rowTexts_.clear();
+    system.inDoubles = false;
+    printout_.Reset();
+    printouts_ = 0;
     solutionValues.clear();
     inputText = host.InputText();
 
@@ -48,14 +49,13 @@ void Calculation::Calculate(RunHost& host)
     EliminateAndReport();
 }
 
-void Calculation::ShowCustomDialog(const std::string& message, const bool* modeFlag)
+void Calculation::ShowCustomDialog(const std::string& message, DialogMode mode)
 {
     if (DialogLimitReached()) {
         abortFlag = true;
         return;
     }
     ++dialogCount;
-    const DialogMode mode = *modeFlag ? DialogMode::Error : DialogMode::Question;
     // The dialog sounds once, before it is shown; the question sounds the
     // information sound although it shows the warning picture.
     host_->PlaySound(mode == DialogMode::Error ? Sound::Error : Sound::Information);
@@ -66,7 +66,7 @@ void Calculation::ReportError(const std::string& message)
 {
     abortFlag = true;
     messageText = message;
-    ShowCustomDialog(messageText, &abortFlag);
+    ShowCustomDialog(messageText, DialogMode::Error);
 }
 
 }  // namespace lingls

@@ -9,8 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "equation_system.h"
-#include "run_host.h"
+#include "calc/equation_system.h"
+#include "calc/printout_cache.h"
+#include "calc/run_host.h"
+#include "calc/run_result.h"
 
 namespace lingls {
 
@@ -48,9 +50,9 @@ public:
     std::string displayText;
     EquationSystem system;
 
-    // The constant column after a successful elimination, row by row: the
-    // solutions as fractions, for callers that want the numbers themselves.
-    std::vector<Fraction> solutionValues;
+    // The constant column after a successful elimination, row by row, for
+    // callers that want the numbers themselves.
+    std::vector<SolutionValue> solutionValues;
 
     // Stages of the run; public so that the tests can drive each one.
     void NormaliseInput();
@@ -69,34 +71,18 @@ public:
     void SetHost(RunHost& host) { host_ = &host; }
 
 private:
-    // The message dialog; its mode follows *modeFlag (true: error, "Ok";
-    // false: question, "Ja"/"Nein").  "Nein" sets abortFlag.
-    void ShowCustomDialog(const std::string& message, const bool* modeFlag);
+    // The message dialog: "Ok" in error mode, "Ja"/"Nein" in question mode;
+    // "Nein" sets abortFlag.
+    void ShowCustomDialog(const std::string& message, DialogMode mode);
     bool AnalyseLine(const std::string& line, int r);
     void AskLargeCoefficientQuestion();
+    void NormaliseRow(int k);
+    void AddMultipleOfRow(int i, int k);
+    std::string SolutionLine(int r);
+    void ReserveProtocol(std::size_t lastPrintout);
 
-    // Texts of the matrix entries as last printed, so that a printout only
-    // formats the entries that changed since the one before.
-    struct CellText {
-        double value = 0.0, numerator = 0.0, denominator = 0.0;
-        bool valid = false;
-        std::string valueText, numeratorText, denominatorText;  // magnitudes
-        int valueWidth = 0, numeratorWidth = 0, denominatorWidth = 0;
-    };
-    const CellText& TextOf(int r, int c);
-    std::vector<CellText> cellTexts_;
-
-    // The last printout of each matrix row with the entries and column widths
-    // it was made from: most steps change one row, so the others are copied.
-    struct RowText {
-        std::vector<double> values, numerators, denominators;
-        std::vector<int> widths;
-        std::string block;  // the row's three lines, each after a line feed
-    };
-    bool RowTextFits(int r, const std::vector<int>& widths) const;
-    void KeepRowText(int r, const std::vector<int>& widths, std::string block);
-    std::vector<RowText> rowTexts_;
-
+    PrintoutCache printout_;
+    std::size_t printouts_ = 0;  // in this run
     RunHost* host_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
-#include "cp1252.h"
+#include "calc/cp1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace lingls {
 namespace {
@@ -88,16 +90,29 @@ void AppendUtf8OfCp1252(std::string& out, unsigned char byte)
     AppendCodePoint(out, cp);
 }
 
+std::size_t AsciiPrefixLength(std::string_view bytes)
+{
+    // eight bytes at a time: protocols are megabytes of nearly only ASCII
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0) break;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+    return i;
+}
+
 void AppendUtf8OfCp1252(std::string& out, std::string_view bytes)
 {
-    // Protocols are long and nearly all ASCII: copy the ASCII stretches whole.
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        std::size_t end = i;
-        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
-        out.append(bytes.data() + i, end - i);
-        if (end < bytes.size()) AppendUtf8OfCp1252(out, static_cast<unsigned char>(bytes[end++]));
-        i = end;
+    // Copy the ASCII stretches whole.
+    while (!bytes.empty()) {
+        const std::size_t ascii = AsciiPrefixLength(bytes);
+        out.append(bytes.data(), ascii);
+        bytes.remove_prefix(ascii);
+        if (bytes.empty()) break;
+        AppendUtf8OfCp1252(out, static_cast<unsigned char>(bytes.front()));
+        bytes.remove_prefix(1);
     }
 }
 

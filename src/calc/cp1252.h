@@ -20,6 +20,10 @@ std::string Cp1252FromUtf8(std::string_view utf8);
 std::string_view WithoutByteOrderMark(std::string_view utf8);
 std::string Utf8FromCp1252(std::string_view bytes);
 
+// The length of the text's leading stretch of ASCII, which is the same in
+// both encodings.
+std::size_t AsciiPrefixLength(std::string_view bytes);
+
 // Appends the UTF-8 form of one Windows-1252 byte, or of a whole text.
 void AppendUtf8OfCp1252(std::string& out, unsigned char byte);
 void AppendUtf8OfCp1252(std::string& out, std::string_view bytes);

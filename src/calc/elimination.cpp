@@ -1,30 +1,156 @@
-// The two Gauss-Jordan steps in exact fraction arithmetic, each describing
-// itself in the protocol and printing the matrix again.
+// The two Gauss-Jordan steps in fraction arithmetic, each describing itself
+// in the protocol and printing the matrix again.  The arithmetic is exact;
+// after "Ja" to the large-coefficient question it is the same arithmetic in
+// doubles.
 #include <cmath>
 #include <string>
 
-#include "calculation.h"
-#include "cp1252.h"
-#include "number_text.h"
+#include "calc/calculation.h"
+#include "calc/cp1252.h"
+#include "calc/number_text.h"
 
 namespace lingls {
 namespace {
 
+namespace mp = boost::multiprecision;
+
 std::string Int(int i) { return std::to_string(i); }
 
+std::string Text(const Integer& number) { return DecimalText(number); }
+std::string Text(double number) { return FixedText(number); }
+Integer Magnitude(const Integer& number) { return mp::abs(number); }
+double Magnitude(double number) { return std::fabs(number); }
+// The normalisation multiplies only numerators that are not 0 as whole numbers.
+bool WholePartIsZero(const Integer& number) { return number.is_zero(); }
+bool WholePartIsZero(double number) { return std::trunc(number) == 0; }
+bool IsOne(const Integer& p, const Integer& q) { return p == q; }
+bool IsOne(double p, double q) { return p / q == 1; }
+
+// The reciprocal q/p as the sentence names it: no "/1", the sign in front.
+template <class Number>
+std::string MultiplierText(const Number& p, const Number& q)
+{
+    if (p < 0) {
+        std::string text = Text(Number(-q));
+        if (p != -1) text += "/" + Text(Number(-p));
+        return text;
+    }
+    std::string text = Text(q);
+    if (p != 1) text += "/" + Text(p);
+    return text;
+}
+
+// Row k times factorNumerator / factorDenominator, entry by entry.
+template <class Number>
+void MultiplyEntry(Number& numerator, Number& denominator, const Number& factorNumerator,
+                   const Number& factorDenominator)
+{
+    if (!WholePartIsZero(numerator)) numerator *= factorNumerator;
+    denominator *= factorDenominator;
+    if (numerator == 0) denominator = 1;
+}
+
+// a/b plus factor times c/d.
+template <class Number>
+void AddEntryMultiple(Number& a, Number& b, const Number& c, const Number& d, const Number& factorNumerator,
+                      const Number& factorDenominator)
+{
+    const Number scaledDenominator = d * factorDenominator;
+    const Number numerator = a * scaledDenominator + (c * factorNumerator) * b;
+    if (numerator == 0) {
+        b = 1;
+    } else {
+        b *= scaledDenominator;
+    }
+    a = numerator;
+}
+
+template <class Number>
+void NormaliseEntries(EquationSystem& system, Number* numerators, Number* denominators, int k)
+{
+    const std::size_t diagonal = system.Index(k, k);
+    Number factorNumerator = denominators[diagonal];
+    Number factorDenominator = numerators[diagonal];
+    if (factorDenominator < 0) {
+        factorNumerator = -factorNumerator;
+        factorDenominator = -factorDenominator;
+    }
+    for (int j = 1; j <= system.Columns(); ++j) {
+        const std::size_t at = system.Index(k, j);
+        MultiplyEntry(numerators[at], denominators[at], factorNumerator, factorDenominator);
+        system.ReduceEntry(k, j);
+    }
+}
+
+template <class Number>
+std::string FactorText(const Number& p, const Number& q, const Number& pivot)
+{
+    const std::string sign = p * pivot > 0 ? "-" : "";
+    std::string factor = sign + Text(Magnitude(p));
+    if (q != 1) factor += "/" + Text(q);
+    return factor;
+}
+
+template <class Number>
+void AddMultipleEntries(EquationSystem& system, Number* numerators, Number* denominators, int i, int k)
+{
+    // 4. The factor -p/q, its sign in the numerator.
+    const Number p = numerators[system.Index(i, k)];
+    const Number q = denominators[system.Index(i, k)];
+    Number factorNumerator, factorDenominator;
+    if (p > 0) {
+        factorNumerator = p;
+        factorDenominator = -q;
+    } else {
+        factorNumerator = -p;
+        factorDenominator = q;
+    }
+    if (factorDenominator < 0) {
+        factorNumerator = -factorNumerator;
+        factorDenominator = -factorDenominator;
+    }
+    // 5. Row i plus factor times row k, entry by entry.
+    for (int j = 1; j <= system.Columns(); ++j) {
+        const std::size_t at = system.Index(i, j);
+        const std::size_t pivotAt = system.Index(k, j);
+        AddEntryMultiple(numerators[at], denominators[at], numerators[pivotAt], denominators[pivotAt],
+                         factorNumerator, factorDenominator);
+    }
+    system.RowChanged(i);
+}
+
 }  // namespace
+
+void Calculation::NormaliseRow(int k)
+{
+    if (system.inDoubles)
+        NormaliseEntries(system, system.roundedNumerators.data(), system.roundedDenominators.data(), k);
+    else
+        NormaliseEntries(system, system.numerators.data(), system.denominators.data(), k);
+}
+
+void Calculation::AddMultipleOfRow(int i, int k)
+{
+    if (system.inDoubles)
+        AddMultipleEntries(system, system.roundedNumerators.data(), system.roundedDenominators.data(), i, k);
+    else
+        AddMultipleEntries(system, system.numerators.data(), system.denominators.data(), i, k);
+}
 
 void Calculation::PivotStep(int k)
 {
     const int n = system.equationCount;
+    const auto diagonalIsZero = [this](int row, int column) {
+        return system.inDoubles ? system.RoundedNumerator(row, column) == 0 : system.Numerator(row, column).is_zero();
+    };
 
     // 1. A zero on the diagonal: exchange with the first lower row that has
     // a non-zero entry in this column; the last row (row k itself when k is
     // the last) is taken untested.
-    if (system.Numerator(k, k) == 0) {
+    if (diagonalIsZero(k, k)) {
         int r = n;
         for (int candidate = k + 1; candidate <= n - 1; ++candidate) {
-            if (system.Numerator(candidate, k) != 0) {
+            if (!diagonalIsZero(candidate, k)) {
                 r = candidate;
                 break;
             }
@@ -36,46 +162,28 @@ void Calculation::PivotStep(int k)
     }
 
     // 2. Not solvable.
-    if (system.Numerator(k, k) == 0) {
+    if (diagonalIsZero(k, k)) {
         abortFlag = true;
         messageText = W("Das Gleichungssystem ist nicht lösbar.");
-        ShowCustomDialog(messageText, &abortFlag);
+        ShowCustomDialog(messageText, DialogMode::Error);
     }
 
     // 3.
     if (abortFlag) return;
 
     // 4. Make the diagonal entry 1.
-    const double p = system.Numerator(k, k);
-    const double q = system.Denominator(k, k);
-    if (p / q == 1) {
+    const bool alreadyOne = system.inDoubles
+                                ? IsOne(system.RoundedNumerator(k, k), system.RoundedDenominator(k, k))
+                                : IsOne(system.Numerator(k, k), system.Denominator(k, k));
+    if (alreadyOne) {
         protocolText += "\nDas Diagonalelement in Zeile " + Int(k) + " ist bereits 1.\n";
     } else {
-        std::string multiplier;
-        if (p < 0) {
-            multiplier = FixedText(-q);
-            if (p != -1) multiplier += "/" + FixedText(-p);
-        } else {
-            multiplier = FixedText(q);
-            if (p != 1) multiplier += "/" + FixedText(p);
-        }
+        const std::string multiplier =
+            system.inDoubles ? MultiplierText(system.RoundedNumerator(k, k), system.RoundedDenominator(k, k))
+                             : MultiplierText(system.Numerator(k, k), system.Denominator(k, k));
         protocolText += "\nDurch Multiplikation der " + Int(k) + ". Zeile mit " + multiplier +
                         " wird das Diagonalelement zu 1 gemacht.\n";
-
-        double factorNumerator = q;
-        double factorDenominator = p;
-        if (factorDenominator < 0) {
-            factorNumerator = -factorNumerator;
-            factorDenominator = -factorDenominator;
-        }
-        for (int j = 1; j <= system.Columns(); ++j) {
-            double& numerator = system.Numerator(k, j);
-            double& denominator = system.Denominator(k, j);
-            if (std::trunc(numerator) != 0) numerator *= factorNumerator;
-            denominator *= factorDenominator;
-            if (numerator == 0) denominator = 1;
-            system.ReduceEntry(k, j);
-        }
+        NormaliseRow(k);
     }
 
     // 5.
@@ -89,40 +197,18 @@ void Calculation::PivotStep(int k)
 void Calculation::EliminateRow(int i, int k)
 {
     // 1.
-    const double p = system.Numerator(i, k);
-    const double q = system.Denominator(i, k);
-    if (p == 0) return;
+    const bool zero = system.inDoubles ? system.RoundedNumerator(i, k) == 0 : system.Numerator(i, k).is_zero();
+    if (zero) return;
 
     // 2. and 3. The sentence names the factor -p/q.
-    const std::string sign = p * system.Numerator(k, k) > 0 ? "-" : "";
-    std::string factor = sign + FixedText(std::fabs(p));
-    if (q != 1) factor += "/" + FixedText(q);
+    const std::string factor =
+        system.inDoubles
+            ? FactorText(system.RoundedNumerator(i, k), system.RoundedDenominator(i, k), system.RoundedNumerator(k, k))
+            : FactorText(system.Numerator(i, k), system.Denominator(i, k), system.Numerator(k, k));
     protocolText += "\nZur " + Int(i) + ". Zeile wird das " + factor + " fache der " + Int(k) + ". Zeile addiert.\n";
 
-    // 4.
-    double factorNumerator, factorDenominator;
-    if (p > 0) {
-        factorNumerator = p;
-        factorDenominator = -q;
-    } else {
-        factorNumerator = -p;
-        factorDenominator = q;
-    }
-    if (factorDenominator < 0) {
-        factorNumerator = -factorNumerator;
-        factorDenominator = -factorDenominator;
-    }
-
-    // 5. Row i plus factor times row k, entry by entry.
-    for (int j = 1; j <= system.Columns(); ++j) {
-        const double a = system.Numerator(i, j);
-        const double b = system.Denominator(i, j);
-        const double c = system.Numerator(k, j);
-        const double d = system.Denominator(k, j);
-        const double numerator = a * (d * factorDenominator) + (c * factorNumerator) * b;
-        system.Numerator(i, j) = numerator;
-        system.Denominator(i, j) = numerator == 0 ? 1 : b * (d * factorDenominator);
-    }
+    // 4. and 5.
+    AddMultipleOfRow(i, k);
 
     // 6.
     for (int j = 1; j <= system.Columns(); ++j) system.ReduceEntry(i, j);

@@ -1,4 +1,4 @@
-#include "equation_system.h"
+#include "calc/equation_system.h"
 
 #include <utility>
 
@@ -7,21 +7,57 @@ namespace lingls {
 void EquationSystem::CreateMatrix()
 {
     const std::size_t size = static_cast<std::size_t>(equationCount) * static_cast<std::size_t>(Columns());
-    values.assign(size, 0.0);
-    numerators.assign(size, 0.0);
-    denominators.assign(size, 1.0);
+    numerators.assign(size, Integer(0));
+    denominators.assign(size, Integer(1));
+    inDoubles = false;
+    std::vector<double>().swap(values);
+    std::vector<double>().swap(roundedNumerators);
+    std::vector<double>().swap(roundedDenominators);
+    rowStamps_.assign(static_cast<std::size_t>(equationCount), 0);
+    for (int r = 1; r <= equationCount; ++r) RowChanged(r);
 }
 
 void EquationSystem::ReleaseMatrix()
 {
+    std::vector<Integer>().swap(numerators);
+    std::vector<Integer>().swap(denominators);
     std::vector<double>().swap(values);
-    std::vector<double>().swap(numerators);
-    std::vector<double>().swap(denominators);
+    std::vector<double>().swap(roundedNumerators);
+    std::vector<double>().swap(roundedDenominators);
+    std::vector<std::uint64_t>().swap(rowStamps_);
+}
+
+void EquationSystem::SetEntry(int r, int c, const Fraction& f)
+{
+    Numerator(r, c) = f.numerator;
+    Denominator(r, c) = f.denominator;
+    RowChanged(r);
+}
+
+void EquationSystem::SwitchToDoubles()
+{
+    const std::size_t size = numerators.size();
+    values.resize(size);
+    roundedNumerators.resize(size);
+    roundedDenominators.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        roundedNumerators[i] = NearestDouble(numerators[i]);
+        roundedDenominators[i] = NearestDouble(denominators[i]);
+        values[i] = roundedNumerators[i] / roundedDenominators[i];
+    }
+    std::vector<Integer>().swap(numerators);
+    std::vector<Integer>().swap(denominators);
+    inDoubles = true;
+    for (int r = 1; r <= equationCount; ++r) RowChanged(r);
 }
 
 void EquationSystem::ReduceEntry(int r, int c)
 {
-    ReduceFraction(Value(r, c), Numerator(r, c), Denominator(r, c));
+    if (inDoubles)
+        ReduceFraction(Value(r, c), RoundedNumerator(r, c), RoundedDenominator(r, c));
+    else
+        ReduceFraction(Numerator(r, c), Denominator(r, c));
+    RowChanged(r);
 }
 
 void EquationSystem::ReduceMatrix()
@@ -33,10 +69,17 @@ void EquationSystem::ReduceMatrix()
 void EquationSystem::ExchangeRows(int a, int b)
 {
     for (int c = 1; c <= Columns(); ++c) {
-        std::swap(Value(a, c), Value(b, c));
-        std::swap(Numerator(a, c), Numerator(b, c));
-        std::swap(Denominator(a, c), Denominator(b, c));
+        if (inDoubles) {
+            std::swap(Value(a, c), Value(b, c));
+            std::swap(RoundedNumerator(a, c), RoundedNumerator(b, c));
+            std::swap(RoundedDenominator(a, c), RoundedDenominator(b, c));
+        } else {
+            Numerator(a, c).swap(Numerator(b, c));
+            Denominator(a, c).swap(Denominator(b, c));
+        }
     }
+    RowChanged(a);
+    RowChanged(b);
 }
 
 }  // namespace lingls

@@ -2,22 +2,32 @@
 // fractions (the constant in the last column).  Rows and columns count from 1.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "fraction.h"
+#include "calc/fraction.h"
 
 namespace lingls {
 
+// The matrix as parallel arrays of n rows by n + 1 columns, so that entry
+// (r, c) has the same position in each: exact numerators and denominators,
+// and, once the run goes on in doubles, the values, numerators and
+// denominators as doubles.
 struct EquationSystem {
     int equationCount = 0;
     int variableCount = 0;
     std::string variableLetters;  // alphabetical; letter j names column j
 
-    // The matrix as three parallel arrays of n rows by n + 1 columns.
+    std::vector<Integer> numerators;
+    std::vector<Integer> denominators;
+
+    // After "Ja" to the large-coefficient question the exact arrays are
+    // converted once, and from then on only these are used.
+    bool inDoubles = false;
     std::vector<double> values;
-    std::vector<double> numerators;
-    std::vector<double> denominators;
+    std::vector<double> roundedNumerators;
+    std::vector<double> roundedDenominators;
 
     int Columns() const { return equationCount + 1; }
     std::size_t Index(int r, int c) const
@@ -26,29 +36,42 @@ struct EquationSystem {
                static_cast<std::size_t>(c - 1);
     }
 
+    Integer& Numerator(int r, int c) { return numerators[Index(r, c)]; }
+    Integer& Denominator(int r, int c) { return denominators[Index(r, c)]; }
+    const Integer& Numerator(int r, int c) const { return numerators[Index(r, c)]; }
+    const Integer& Denominator(int r, int c) const { return denominators[Index(r, c)]; }
+
     double& Value(int r, int c) { return values[Index(r, c)]; }
-    double& Numerator(int r, int c) { return numerators[Index(r, c)]; }
-    double& Denominator(int r, int c) { return denominators[Index(r, c)]; }
+    double& RoundedNumerator(int r, int c) { return roundedNumerators[Index(r, c)]; }
+    double& RoundedDenominator(int r, int c) { return roundedDenominators[Index(r, c)]; }
     double Value(int r, int c) const { return values[Index(r, c)]; }
-    double Numerator(int r, int c) const { return numerators[Index(r, c)]; }
-    double Denominator(int r, int c) const { return denominators[Index(r, c)]; }
+    double RoundedNumerator(int r, int c) const { return roundedNumerators[Index(r, c)]; }
+    double RoundedDenominator(int r, int c) const { return roundedDenominators[Index(r, c)]; }
 
-    Fraction Entry(int r, int c) const { return {Value(r, c), Numerator(r, c), Denominator(r, c)}; }
-    void SetEntry(int r, int c, const Fraction& f)
-    {
-        Value(r, c) = f.value;
-        Numerator(r, c) = f.numerator;
-        Denominator(r, c) = f.denominator;
-    }
+    Fraction Entry(int r, int c) const { return {Numerator(r, c), Denominator(r, c)}; }
+    void SetEntry(int r, int c, const Fraction& f);
 
-    // Every entry 0/1 with value 0, for equationCount rows.
+    // Every entry 0/1, for equationCount rows.
     void CreateMatrix();
     void ReleaseMatrix();
-    bool HasMatrix() const { return !values.empty(); }
+    bool HasMatrix() const { return !numerators.empty(); }
+
+    // From here on the run works in doubles: each numerator and denominator
+    // becomes the nearest double.
+    void SwitchToDoubles();
 
     void ReduceEntry(int r, int c);
     void ReduceMatrix();
     void ExchangeRows(int a, int b);
+
+    // Changes with every change of the row's entries, so that a printout can
+    // tell which rows it must format anew.
+    std::uint64_t RowStamp(int r) const { return rowStamps_[static_cast<std::size_t>(r - 1)]; }
+    void RowChanged(int r) { rowStamps_[static_cast<std::size_t>(r - 1)] = ++lastStamp_; }
+
+private:
+    std::vector<std::uint64_t> rowStamps_;
+    std::uint64_t lastStamp_ = 0;
 };
 
 }  // namespace lingls

@@ -1,4 +1,4 @@
-#include "examples.h"
+#include "calc/examples.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "fraction.h"
+#include "calc/fraction.h"
 
 #include <cmath>
 
@@ -18,6 +18,16 @@ double GcdOf(double a, double b)
         a = r;
     } while (r > 0.000001);  // also ends on NaN
     return b;
+}
+
+Integer GcdOf(const Integer& a, const Integer& b) { return GcdOfIntegers(a, b); }
+
+void ReduceFraction(Integer& numerator, Integer& denominator)
+{
+    const Integer g = GcdOf(numerator, denominator);
+    if (g.is_zero() || g == 1) return;
+    numerator /= g;
+    denominator /= g;
 }
 
 void ReduceFraction(double& value, double& numerator, double& denominator)

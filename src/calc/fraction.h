@@ -1,22 +1,37 @@
-// Exact fractions held in doubles: the numerator carries the sign, the
-// denominator stays positive, and value is recomputed on every reduction.
+// Fractions of the matrix.  A run computes exactly: numerator and
+// denominator are whole numbers of any size, the sign sits in the numerator
+// and the denominator stays positive.  Once the user has agreed to go on
+// with very large coefficients, the run goes on in doubles instead, with the
+// tolerant reduction below.
 #pragma once
+
+#include "calc/integer.h"
 
 namespace lingls {
 
 struct Fraction {
+    Integer numerator = 0;
+    Integer denominator = 1;
+};
+
+// A fraction in doubles: value is numerator / denominator, recomputed on
+// every reduction.
+struct RoundedFraction {
     double value = 0.0;
     double numerator = 0.0;
     double denominator = 1.0;
 };
 
 // Greatest common divisor of two doubles.  Remainders up to 1e-6 count as 0,
-// so nearly whole numbers from decimal input still reduce.  0 when either
-// argument is 0.
+// so nearly whole numbers still reduce.  0 when either argument is 0.
 double GcdOf(double a, double b);
 
-// Divides numerator and denominator by their GcdOf (when it is not 0) and
-// sets value to numerator / denominator in every case.
+// The exact greatest common divisor (of the magnitudes); 0 when either is 0.
+Integer GcdOf(const Integer& a, const Integer& b);
+
+// Divides numerator and denominator by their GcdOf (when it is not 0).
+void ReduceFraction(Integer& numerator, Integer& denominator);
+// The same in doubles; sets value to numerator / denominator in every case.
 void ReduceFraction(double& value, double& numerator, double& denominator);
 
 }  // namespace lingls

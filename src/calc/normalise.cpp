@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <string>
 
-#include "calculation.h"
-#include "char_sets.h"
-#include "cp1252.h"
+#include "calc/calculation.h"
+#include "calc/char_sets.h"
+#include "calc/cp1252.h"
 
 namespace lingls {
 namespace {

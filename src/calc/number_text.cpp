@@ -1,28 +1,76 @@
-#include "number_text.h"
+#include "calc/number_text.h"
 
 #include <charconv>
 #include <cmath>
-#include <vector>
+#include <cstdint>
 
 namespace lingls {
+namespace {
+
+namespace mp = boost::multiprecision;
+
+Integer PowerOfTen(int exponent) { return mp::pow(Integer(10), static_cast<unsigned>(exponent)); }
+
+// quotient of magnitude / divisor rounded to nearest, ties to even.
+Integer RoundedQuotient(const Integer& magnitude, const Integer& divisor)
+{
+    Integer quotient, remainder;
+    mp::divide_qr(magnitude, divisor, quotient, remainder);
+    const int half = Integer(remainder * 2).compare(divisor);
+    if (half > 0 || (half == 0 && mp::bit_test(quotient, 0))) ++quotient;
+    return quotient;
+}
+
+// The scaled magnitude (value times 10^decimals, a whole number) as a
+// decimal text with the point put back, and the sign unless it prints as 0.
+std::string WithPoint(const Integer& scaled, bool negative, int decimals)
+{
+    std::string digits = DigitsOf(scaled);
+    if (decimals > 0) {
+        const auto places = static_cast<std::size_t>(decimals);
+        if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+        digits.insert(digits.size() - places, 1, '.');
+    }
+    if (negative && !scaled.is_zero()) digits.insert(0, 1, '-');
+    return digits;
+}
+
+}  // namespace
 
 std::string FixedText(double number, int decimals)
 {
     if (std::isnan(number)) return std::signbit(number) ? "-nan" : "nan";
     if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
 
-    char buffer[400];  // the largest double has 309 digits
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, decimals);
-    std::string text;
-    if (result.ec == std::errc()) {
-        text.assign(buffer, result.ptr);
-    } else {
-        std::vector<char> large(static_cast<std::size_t>(decimals) + 400);
-        result = std::to_chars(large.data(), large.data() + large.size(), number, std::chars_format::fixed, decimals);
-        text.assign(large.data(), result.ptr);
+    const double magnitude = std::fabs(number);
+    if (decimals == 0 && magnitude < 9007199254740992.0 && magnitude == std::floor(magnitude)) {
+        // the common case: a whole number that an integer holds exactly
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(magnitude)).ptr;
+        std::string text(buffer, end);
+        if (number < 0 && magnitude != 0) text.insert(0, 1, '-');
+        return text;
     }
-    if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    return text;
+
+    // A double is mantissa * 2^exponent with a whole 53-bit mantissa.
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const Integer mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    Integer scaled;
+    if (exponent >= 0) {
+        scaled = (mantissa << static_cast<unsigned>(exponent)) * PowerOfTen(decimals);
+    } else {
+        const Integer divisor = Integer(1) << static_cast<unsigned>(-exponent);
+        scaled = RoundedQuotient(mantissa * PowerOfTen(decimals), divisor);
+    }
+    return WithPoint(scaled, number < 0, decimals);
+}
+
+std::string FixedText(const Integer& numerator, const Integer& denominator, int decimals)
+{
+    const Integer scaled = RoundedQuotient(mp::abs(numerator) * PowerOfTen(decimals), denominator);
+    return WithPoint(scaled, numerator.sign() < 0, decimals);
 }
 
 int NumberWidth(double number)

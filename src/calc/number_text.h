@@ -1,14 +1,21 @@
 // Numbers as the protocol and the solutions print them: fixed notation with a
-// point, no grouping, whatever the process locale is.
+// point, no grouping, whatever the process locale is, and never "-0" in any
+// form (a number that prints as zero prints without a sign).
 #pragma once
 
 #include <string>
 
+#include "calc/integer.h"
+
 namespace lingls {
 
-// Like printf("%1.<decimals>lf"), but never "-0" (nor "-0.000…"): a number
-// that prints as zero prints without a sign.
+// Like printf("%1.<decimals>lf") of the exact binary value, rounded to
+// nearest with ties to even; "nan", "-nan", "inf" and "-inf" as printf has them.
 std::string FixedText(double number, int decimals = 0);
+
+// The exact value numerator/denominator (denominator > 0) rounded to the
+// given number of decimals, ties to even.
+std::string FixedText(const Integer& numerator, const Integer& denominator, int decimals);
 
 // The width of a number in a printout: the length of FixedText without its
 // minus sign.

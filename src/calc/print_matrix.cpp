@@ -2,19 +2,16 @@
 // (numerators, signs with whole numbers and fraction bars, denominators),
 // right-aligned in columns as wide as the column's widest number.
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "calculation.h"
-#include "cp1252.h"
-#include "number_text.h"
+#include "calc/calculation.h"
+#include "calc/cp1252.h"
 
 namespace lingls {
 namespace {
 
-constexpr int runLength = 35;  // the longest run of blanks or dashes
+constexpr int runLength = 35;   // the longest run of blanks or dashes
 constexpr int largeWidth = 25;  // numbers wider than this bring the question
 
 // A run of blanks or dashes; a count outside 0 to 35 gives all 35.
@@ -26,57 +23,38 @@ void AppendRun(std::string& line, char c, int count)
 
 void AppendSignField(std::string& line, bool negative) { line += negative ? "  - " : "    "; }
 
-}  // namespace
-
-const Calculation::CellText& Calculation::TextOf(int r, int c)
+// One cell of width w on the three lines.
+void AppendCell(std::string& topLine, std::string& middleLine, std::string& bottomLine,
+                const PrintoutCache::Cell& cell, int w)
 {
-    CellText& cell = cellTexts_[system.Index(r, c)];
-    const double value = system.Value(r, c);
-    const double numerator = system.Numerator(r, c);
-    const double denominator = system.Denominator(r, c);
-    if (!cell.valid || cell.value != value || cell.numerator != numerator || cell.denominator != denominator) {
-        cell.value = value;
-        cell.numerator = numerator;
-        cell.denominator = denominator;
-        cell.valueText = FixedText(std::fabs(value));
-        cell.numeratorText = FixedText(std::fabs(numerator));
-        cell.denominatorText = FixedText(std::fabs(denominator));
-        cell.valueWidth = NumberWidth(value);
-        cell.numeratorWidth = NumberWidth(numerator);
-        cell.denominatorWidth = NumberWidth(denominator);
-        cell.valid = true;
+    if (cell.fraction) {
+        const int bar = std::max(cell.numeratorWidth, cell.denominatorWidth);
+        topLine += "    ";
+        AppendRun(topLine, ' ', w - cell.numeratorWidth);
+        topLine += cell.numerator;
+        AppendRun(middleLine, ' ', w - bar);
+        AppendSignField(middleLine, cell.negative);
+        AppendRun(middleLine, '-', bar);
+        bottomLine += "    ";
+        AppendRun(bottomLine, ' ', w - cell.denominatorWidth);
+        bottomLine += cell.denominator;
+    } else {
+        AppendRun(middleLine, ' ', w - static_cast<int>(cell.whole.size()));
+        AppendSignField(middleLine, cell.negative);
+        middleLine += cell.whole;
+        topLine += "    ";
+        AppendRun(topLine, ' ', w);
+        bottomLine += "    ";
+        AppendRun(bottomLine, ' ', w);
     }
-    return cell;
 }
 
-bool Calculation::RowTextFits(int r, const std::vector<int>& widths) const
-{
-    const RowText& row = rowTexts_[static_cast<std::size_t>(r - 1)];
-    if (row.widths != widths) return false;
-    const std::size_t first = system.Index(r, 1);
-    const std::size_t bytes = static_cast<std::size_t>(system.Columns()) * sizeof(double);
-    // compared bit for bit, so that a NaN entry matches itself
-    return std::memcmp(row.values.data(), &system.values[first], bytes) == 0 &&
-           std::memcmp(row.numerators.data(), &system.numerators[first], bytes) == 0 &&
-           std::memcmp(row.denominators.data(), &system.denominators[first], bytes) == 0;
-}
-
-void Calculation::KeepRowText(int r, const std::vector<int>& widths, std::string block)
-{
-    RowText& row = rowTexts_[static_cast<std::size_t>(r - 1)];
-    const auto first = static_cast<std::ptrdiff_t>(system.Index(r, 1));
-    const auto last = first + system.Columns();
-    row.values.assign(system.values.begin() + first, system.values.begin() + last);
-    row.numerators.assign(system.numerators.begin() + first, system.numerators.begin() + last);
-    row.denominators.assign(system.denominators.begin() + first, system.denominators.begin() + last);
-    row.widths = widths;
-    row.block = std::move(block);
-}
+}  // namespace
 
 void Calculation::AskLargeCoefficientQuestion()
 {
     messageText = W("Die Koeffizienten sind sehr groß.\nDie Ergebnisse werden ungenau.\nSoll eine Berechnung erfolgen ?");
-    ShowCustomDialog(messageText, &largeCoefficientAsked);
+    ShowCustomDialog(messageText, DialogMode::Question);
     largeCoefficientAsked = true;
 }
 
@@ -84,88 +62,90 @@ void Calculation::PrintMatrix()
 {
     const int n = system.equationCount;
     const int columns = system.Columns();
-    cellTexts_.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(columns));
-    rowTexts_.resize(static_cast<std::size_t>(n));
+    const std::size_t sizeBefore = protocolText.size();
 
     // Every cell measures its column over all rows; the matrix does not
     // change during a printout, so each column is measured once.  partial is
-    // the width reached when the running maximum first exceeds 25, where the
-    // question interrupts the measuring.
+    // the width reached after the first row at which the running maximum
+    // exceeds 25, where the question interrupts the measuring.
     std::vector<int> fullWidth(static_cast<std::size_t>(columns) + 1, 0);
     std::vector<int> partialWidth(static_cast<std::size_t>(columns) + 1, -1);
-    for (int c = 1; c <= columns; ++c) {
-        int w = 0;
-        for (int s = 1; s <= n; ++s) {
-            const CellText& cell = TextOf(s, c);
-            w = std::max({w, cell.valueWidth, cell.numeratorWidth, cell.denominatorWidth});
-            if (w > largeWidth && partialWidth[static_cast<std::size_t>(c)] < 0) partialWidth[static_cast<std::size_t>(c)] = w;
-        }
-        fullWidth[static_cast<std::size_t>(c)] = w;
-    }
-
     bool questionDue = false;
-    for (int c = 1; c <= columns; ++c) questionDue = questionDue || partialWidth[static_cast<std::size_t>(c)] >= 0;
+    for (int s = 1; s <= n; ++s) {
+        const std::vector<PrintoutCache::Cell>& cells = printout_.Cells(system, s);
+        for (int c = 1; c <= columns; ++c) {
+            int& w = fullWidth[static_cast<std::size_t>(c)];
+            w = std::max(w, cells[static_cast<std::size_t>(c - 1)].width);
+            if (w > largeWidth && partialWidth[static_cast<std::size_t>(c)] < 0) {
+                partialWidth[static_cast<std::size_t>(c)] = w;
+                questionDue = true;
+            }
+        }
+    }
+    fullWidth.erase(fullWidth.begin());  // column c at c - 1 from here on
 
     std::string topLine, middleLine, bottomLine;
     for (int r = 1; r <= n; ++r) {
         // A row printed in full, with no question and no stop inside it, is
         // the same text as last time when its entries and widths are.
         const bool plainRow = !abortFlag && (largeCoefficientAsked || !questionDue);
-        if (plainRow && RowTextFits(r, fullWidth)) {
-            protocolText += rowTexts_[static_cast<std::size_t>(r - 1)].block;
-            columnWidth = fullWidth[static_cast<std::size_t>(columns)];
-            continue;
+        if (plainRow) {
+            if (const std::string* lines = printout_.Lines(system, r, fullWidth)) {
+                protocolText += *lines;
+                columnWidth = fullWidth.back();
+                continue;
+            }
         }
+        const std::vector<PrintoutCache::Cell>& cells = printout_.Cells(system, r);
         topLine.clear();
         middleLine.clear();
         bottomLine.clear();
         for (int c = 1; c <= columns; ++c) {
             if (abortFlag) continue;
-            int w = fullWidth[static_cast<std::size_t>(c)];
+            int w = fullWidth[static_cast<std::size_t>(c - 1)];
             if (!largeCoefficientAsked && partialWidth[static_cast<std::size_t>(c)] >= 0) {
                 w = partialWidth[static_cast<std::size_t>(c)];
                 AskLargeCoefficientQuestion();
             }
             columnWidth = w;
             if (abortFlag) continue;
-
-            const CellText& cell = TextOf(r, c);
-            const double p = system.Numerator(r, c);
-            const double q = system.Denominator(r, c);
-            const double v = system.Value(r, c);
-            if (q > 1 && v != 0) {
-                const int bar = std::max(cell.numeratorWidth, cell.denominatorWidth);
-                topLine += "    ";
-                AppendRun(topLine, ' ', w - cell.numeratorWidth);
-                topLine += cell.numeratorText;
-                AppendRun(middleLine, ' ', w - bar);
-                AppendSignField(middleLine, p < 0);
-                AppendRun(middleLine, '-', bar);
-                bottomLine += "    ";
-                AppendRun(bottomLine, ' ', w - cell.denominatorWidth);
-                bottomLine += cell.denominatorText;
-            } else {
-                AppendRun(middleLine, ' ', w - cell.valueWidth);
-                AppendSignField(middleLine, v < 0);
-                middleLine += cell.valueText;
-                topLine += "    ";
-                AppendRun(topLine, ' ', w);
-                bottomLine += "    ";
-                AppendRun(bottomLine, ' ', w);
-            }
+            AppendCell(topLine, middleLine, bottomLine, cells[static_cast<std::size_t>(c - 1)], w);
         }
-        std::string block;
-        block.reserve(topLine.size() + middleLine.size() + bottomLine.size() + 4);
-        block += '\n';
-        block += topLine;
-        block += '\n';
-        block += middleLine;
-        block += '\n';
-        block += bottomLine;
-        block += '\n';
-        protocolText += block;
-        if (plainRow && !abortFlag) KeepRowText(r, fullWidth, std::move(block));
+        std::string lines;
+        lines.reserve(topLine.size() + middleLine.size() + bottomLine.size() + 4);
+        lines += '\n';
+        lines += topLine;
+        lines += '\n';
+        lines += middleLine;
+        lines += '\n';
+        lines += bottomLine;
+        lines += '\n';
+        protocolText += lines;
+        if (plainRow && !abortFlag) printout_.KeepLines(system, r, fullWidth, std::move(lines));
     }
+
+    // The printout in which the question was answered "Ja" (or the box was
+    // closed) shows the matrix exactly as it stands; every step after it
+    // computes in doubles, as the question announced.
+    if (largeCoefficientAsked && !abortFlag && !system.inDoubles) system.SwitchToDoubles();
+
+    ReserveProtocol(protocolText.size() - sizeBefore);
+}
+
+// The protocol grows by one printout per step, to many megabytes for large
+// systems: room for the remaining steps is made at once, from the size of the
+// latest printout, instead of copying the text every time it doubles.
+void Calculation::ReserveProtocol(std::size_t lastPrintout)
+{
+    ++printouts_;
+    if (protocolText.capacity() - protocolText.size() >= 2 * lastPrintout) return;
+    // the first printout, at most two in each pivot step and one for every
+    // other row; twice the latest size, since the numbers grow (room that is
+    // never written costs no memory)
+    const std::size_t n = static_cast<std::size_t>(system.equationCount);
+    const std::size_t most = 1 + n * (n + 1);
+    const std::size_t left = most > printouts_ ? most - printouts_ : 1;
+    protocolText.reserve(protocolText.size() + 2 * lastPrintout * left + 256);
 }
 
 }  // namespace lingls

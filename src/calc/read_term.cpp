@@ -1,30 +1,54 @@
 // Reads the number of one term: whole («+ 12»), decimal with "," or "."
-// («+ 4,25», which becomes 425/100) or a fraction («- 1/2w»).
+// («+ 4,25», which becomes 425/100) or a fraction («- 1/2w»).  The digits are
+// taken exactly, as whole numbers of any size.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "calculation.h"
-#include "char_sets.h"
-#include "cp1252.h"
+#include "calc/calculation.h"
+#include "calc/char_sets.h"
+#include "calc/cp1252.h"
 
 namespace lingls {
 namespace {
 
-// The digits from first to last (inclusive) as a decimal whole number; each
-// digit weighs 10 to the power of the number of digits after it.
-double DigitsValue(const std::string& text, std::size_t first, std::size_t last)
-{
-    double sum = 0.0;
-    for (std::size_t p = first; p <= last && p < text.size(); ++p)
-        sum += (text[p] - '0') * std::pow(10.0, static_cast<double>(last - p));
-    return sum;
-}
+// Numbers beyond the range of a double are refused: the run must be able to
+// go on in doubles should the user ask for it.  A double holds no whole
+// number of more than 309 digits.
+constexpr std::size_t maxSignificantDigits = 309;
 
 bool AllDigits(const std::string& text, std::size_t first, std::size_t endExclusive)
 {
     return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(first),
                        text.begin() + static_cast<std::ptrdiff_t>(endExclusive), IsDigit);
+}
+
+// The digits of text[first, end) without the character at skip, as a whole
+// number.  False when the number is beyond the range of a double.
+bool ReadDigits(const std::string& text, std::size_t first, std::size_t end, std::size_t skip, Integer& number)
+{
+    number = 0;
+    std::size_t significant = 0;
+    std::uint64_t chunk = 0;
+    int chunkDigits = 0;
+    for (std::size_t p = first; p < end; ++p) {
+        if (p == skip) continue;
+        const int digit = text[p] - '0';
+        if (significant == 0 && digit == 0) continue;  // leading zeros
+        if (++significant > maxSignificantDigits) return false;
+        chunk = chunk * 10 + static_cast<std::uint64_t>(digit);
+        if (++chunkDigits == 18) {
+            number = number * 1000000000000000000ULL + chunk;
+            chunk = 0;
+            chunkDigits = 0;
+        }
+    }
+    if (chunkDigits > 0) {
+        std::uint64_t scale = 1;
+        for (int i = 0; i < chunkDigits; ++i) scale *= 10;
+        number = number * scale + chunk;
+    }
+    return !std::isinf(NearestDouble(number));
 }
 
 }  // namespace
@@ -59,22 +83,21 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
         const bool wellFormed = slash > 2 && slash + 1 < numberEnd && AllDigits(termText, 2, slash) &&
                                 AllDigits(termText, slash + 1, numberEnd);
         if (!wellFormed) return refuse();
-        result.numerator = DigitsValue(termText, 2, slash - 1);
-        if (negative) result.numerator = -result.numerator;
-        result.denominator = DigitsValue(termText, slash + 1, numberEnd - 1);
-        if (result.denominator == 0.0) {
+        if (!ReadDigits(termText, 2, slash, std::string::npos, result.numerator) ||
+            !ReadDigits(termText, slash + 1, numberEnd, std::string::npos, result.denominator))
+            return refuse();
+        if (result.denominator.is_zero()) {
             ReportError(W("Division durch 0 in Gleichung ") + number + ".");
             return false;
         }
-        if (!std::isfinite(result.numerator) || !std::isfinite(result.denominator)) return refuse();
-        result.value = result.numerator / result.denominator;
+        if (negative) result.numerator = -result.numerator;
         return true;
     }
 
     // 3. Whole or decimal number.
     if (length <= 2 || termText[2] > '9') {
         ReportError(W("Fehlender Koeffizient in Gleichung ") + number + ".");
-        result = {1.0, 1.0, 1.0};
+        result = {1, 1};
         return true;
     }
     const std::size_t q = termText.find_first_of(",.");
@@ -86,24 +109,12 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
     }
 
     // A decimal number is the whole number of all its digits over a power of
-    // ten: «+ 0,15» is 15/100 exactly.  Scaling the double value instead
-    // would give 15.000000000000002, and such a numerator no longer cancels
-    // in the elimination.
-    double digits = 0.0;
-    for (std::size_t p = 2; p < numberEnd; ++p) {
-        if (p == q) continue;
-        const std::size_t after = numberEnd - 1 - p - (q != std::string::npos && p < q ? 1 : 0);
-        digits += (termText[p] - '0') * std::pow(10.0, static_cast<double>(after));
-    }
-    const int k = q == std::string::npos ? 0 : static_cast<int>(length - v - q - 1);
-    const double scale = std::pow(10.0, k);
-    result.numerator = negative ? -digits : digits;
-    result.denominator = scale;
-    result.value = result.numerator / result.denominator;
-    if (!std::isfinite(result.numerator) || !std::isfinite(result.denominator)) {
-        // more digits than a double can hold (over 308)
-        return refuse();
-    }
+    // ten: «+ 0,15» is 15/100.
+    const std::size_t k = q == std::string::npos ? 0 : length - v - q - 1;
+    if (!ReadDigits(termText, 2, numberEnd, q, result.numerator)) return refuse();
+    if (k >= maxSignificantDigits) return refuse();  // 10^309 is beyond a double
+    result.denominator = boost::multiprecision::pow(Integer(10), static_cast<unsigned>(k));
+    if (negative) result.numerator = -result.numerator;
     return true;
 }
 

@@ -1,34 +1,63 @@
-#include "recording_host.h"
+#include "calc/recording_host.h"
 
 namespace lingls {
+
+std::string FieldLogEntry(int field, std::string_view text)
+{
+    std::string entry = "WxMemo" + std::to_string(field) + " = ";
+    // the protocol is logged by its size: it runs to megabytes
+    if (field == 3) entry += std::to_string(text.size()) + " bytes";
+    else entry += text;
+    return entry;
+}
+
+std::string DialogLogEntry(DialogMode mode, std::string_view text)
+{
+    std::string entry = mode == DialogMode::Error ? "dialog error: " : "dialog question: ";
+    entry += text;
+    return entry;
+}
+
+std::string SoundLogEntry(Sound sound) { return sound == Sound::Error ? "sound error" : "sound information"; }
+
+void RecordingHost::Log(std::string entry)
+{
+    if (logCalls_) calls_.push_back(std::move(entry));
+}
 
 void RecordingHost::SetInputText(const std::string& text)
 {
     input_ = text;
-    calls_.push_back("WxMemo1 = " + text);
+    if (logCalls_) Log(FieldLogEntry(1, text));
 }
 
 void RecordingHost::SetSolutionText(const std::string& text)
 {
     solutions_ = text;
-    calls_.push_back("WxMemo2 = " + text);
+    if (logCalls_) Log(FieldLogEntry(2, text));
 }
 
 void RecordingHost::SetProtocolText(const std::string& text)
 {
-    protocol_ = text;
-    calls_.push_back("WxMemo3 = " + std::to_string(text.size()) + " bytes");
+    if (&text == borrowable_) {
+        shownProtocol_ = borrowable_;
+        protocol_.clear();
+    } else {
+        shownProtocol_ = nullptr;
+        protocol_ = text;
+    }
+    if (logCalls_) Log(FieldLogEntry(3, text));
 }
 
 void RecordingHost::PlaySound(Sound sound)
 {
     sounds_.push_back(sound);
-    calls_.push_back(sound == Sound::Error ? "sound error" : "sound information");
+    Log(SoundLogEntry(sound));
 }
 
 DialogAnswer RecordingHost::ShowDialog(DialogMode mode, const std::string& message)
 {
-    calls_.push_back((mode == DialogMode::Error ? "dialog error: " : "dialog question: ") + message);
+    if (logCalls_) Log(DialogLogEntry(mode, message));
     const DialogAnswer answer = mode == DialogMode::Error ? DialogAnswer::Ok : questionAnswer_;
     dialogs_.push_back({mode, message, answer});
     if (onDialog) onDialog(dialogs_.back());

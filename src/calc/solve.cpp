@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "calculation.h"
-#include "cp1252.h"
-#include "number_text.h"
+#include "calc/calculation.h"
+#include "calc/cp1252.h"
+#include "calc/number_text.h"
 
 namespace lingls {
 
@@ -52,23 +52,11 @@ void Calculation::EliminateAndReport()
     // 6.
     host_->SetProtocolText(protocolText);
 
-    // 7. Solutions: fractions while every number of the constant column has
-    // at most three digits, else decimals; whole numbers always as such.
+    // 7. Solutions.
     solutionText.clear();
     solutionValues.clear();
     for (int r = 1; r <= n; ++r) {
-        const char letter = system.variableLetters[static_cast<std::size_t>(r - 1)];
-        const double p = system.Numerator(r, n + 1);
-        const double q = system.Denominator(r, n + 1);
-        const double v = system.Value(r, n + 1);
-        solutionValues.push_back({v, p, q});
-        solutionText += letter;
-        if (q != 1 && columnWidth <= 3)
-            solutionText += " = " + FixedText(p) + "/" + FixedText(q);
-        else if (v == std::floor(v))
-            solutionText += " = " + FixedText(v);
-        else
-            solutionText += " = " + FixedText(v, 10);
+        solutionText += SolutionLine(r);
         if (r < n) solutionText += "\n\n";
     }
 
@@ -78,6 +66,39 @@ void Calculation::EliminateAndReport()
 
     // 9.
     system.ReleaseMatrix();
+}
+
+// Fractions while every number of the constant column has at most three
+// digits, else decimals rounded to ten places; whole numbers always as such.
+std::string Calculation::SolutionLine(int r)
+{
+    const int n = system.equationCount;
+    std::string line(1, system.variableLetters[static_cast<std::size_t>(r - 1)]);
+    line += " = ";
+    if (system.inDoubles) {
+        const double p = system.RoundedNumerator(r, n + 1);
+        const double q = system.RoundedDenominator(r, n + 1);
+        const double v = system.Value(r, n + 1);
+        const auto json = [](double x) { return std::isfinite(x) ? FixedText(x) : std::string("null"); };
+        solutionValues.push_back({json(p), json(q)});
+        if (q != 1 && columnWidth <= 3)
+            line += FixedText(p) + "/" + FixedText(q);
+        else if (v == std::floor(v))
+            line += FixedText(v);
+        else
+            line += FixedText(v, 10);
+        return line;
+    }
+    const Integer& p = system.Numerator(r, n + 1);
+    const Integer& q = system.Denominator(r, n + 1);
+    solutionValues.push_back({DecimalText(p), DecimalText(q)});
+    if (q != 1 && columnWidth <= 3)
+        line += DecimalText(p) + "/" + DecimalText(q);
+    else if (Integer(p % q).is_zero())
+        line += DecimalText(Integer(p / q));
+    else
+        line += FixedText(p, q, 10);
+    return line;
 }
 
 void Calculation::ShowFailure()

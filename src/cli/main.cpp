@@ -7,12 +7,11 @@
 #include <cerrno>
 #include <string>
 
-#include "calculation.h"
-#include "cp1252.h"
-#include "examples.h"
-#include "json_output.h"
-#include "read_input.h"
-#include "recording_host.h"
+#include "calc/cp1252.h"
+#include "calc/examples.h"
+#include "calc/json_output.h"
+#include "calc/run_result.h"
+#include "cli/read_input.h"
 
 namespace {
 
@@ -30,15 +29,20 @@ constexpr const char* usage =
     "\n"
     "Rückgabewert: 0 gelöst, 1 nicht gelöst, 2 Aufruf- oder Lesefehler.\n";
 
-void WriteCp1252(std::FILE* out, const std::string& bytes)
+// ASCII is written straight from the text, which is nearly all of a
+// protocol; only the other bytes are converted.
+void WriteCp1252(std::FILE* out, std::string_view bytes)
 {
-    constexpr std::size_t chunkSize = 1 << 16;
-    std::string chunk;
-    chunk.reserve(2 * chunkSize);
-    for (std::size_t at = 0; at < bytes.size(); at += chunkSize) {
-        chunk.clear();
-        lingls::AppendUtf8OfCp1252(chunk, std::string_view(bytes).substr(at, chunkSize));
-        std::fwrite(chunk.data(), 1, chunk.size(), out);
+    std::string converted;
+    while (!bytes.empty()) {
+        const std::size_t ascii = lingls::AsciiPrefixLength(bytes);
+        std::fwrite(bytes.data(), 1, ascii, out);
+        bytes.remove_prefix(ascii);
+        if (bytes.empty()) break;
+        converted.clear();
+        lingls::AppendUtf8OfCp1252(converted, static_cast<unsigned char>(bytes.front()));
+        std::fwrite(converted.data(), 1, converted.size(), out);
+        bytes.remove_prefix(1);
     }
 }
 
@@ -145,19 +149,18 @@ int main(int argc, char** argv)
         if (const int status = ReadInput(path, input); status != 0) return status;
     }
 
-    lingls::RecordingHost host(std::move(input), answer);
-    if (!json) host.onDialog = PrintDialog;
-    lingls::Calculation run;
-    run.Solve(host);
-    const bool solved = !run.abortFlag;
+    lingls::RunOptions options;
+    options.questionAnswer = answer;
+    if (!json) options.onDialog = PrintDialog;
+    const lingls::RunResult result = lingls::SolveText(std::move(input), options);
 
     if (json) {
-        lingls::WriteJson(stdout, run, host, solved);
+        lingls::WriteJson(stdout, result);
     } else {
-        WriteCp1252(stdout, host.Protocol());
+        WriteCp1252(stdout, result.protocol);
         std::fputs("\n\n", stdout);
-        WriteCp1252(stdout, host.Solutions());
+        WriteCp1252(stdout, result.solutions);
         std::fputs("\n", stdout);
     }
-    return Finish(solved ? 0 : 1);
+    return Finish(result.solved ? 0 : 1);
 }

@@ -1,10 +1,10 @@
-#include "read_input.h"
+#include "cli/read_input.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 
-#include "cp1252.h"
+#include "calc/cp1252.h"
 
 namespace lingls::cli {
 

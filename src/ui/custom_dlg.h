@@ -5,7 +5,7 @@
 
 #include <wx/dialog.h>
 
-#include "run_host.h"
+#include "calc/run_host.h"
 
 class CustomDlg : public wxDialog {
 public:

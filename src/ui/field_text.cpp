@@ -2,7 +2,7 @@
 
 #include <wx/textctrl.h>
 
-#include "cp1252.h"
+#include "calc/cp1252.h"
 #include "gtk_style.h"
 
 namespace lingls::desktop {

@@ -12,7 +12,7 @@
 
 #include "app_about.h"
 #include "app_icon.h"
-#include "examples.h"
+#include "calc/examples.h"
 #include "field_text.h"
 #include "font_size.h"
 #include "gtk_style.h"

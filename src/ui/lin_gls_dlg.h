@@ -7,7 +7,7 @@
 
 #include <wx/frame.h>
 
-#include "calculation.h"
+#include "calc/calculation.h"
 
 class wxCommandEvent;
 class wxSpinCtrl;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "run_host.h"
+#include "calc/run_host.h"
 
 namespace lingls::desktop {
 

@@ -2,7 +2,7 @@
 
 #include <wx/textctrl.h>
 
-#include "cp1252.h"
+#include "calc/cp1252.h"
 #include "custom_dlg.h"
 #include "field_text.h"
 #include "sound.h"

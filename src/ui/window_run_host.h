@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "run_host.h"
+#include "calc/run_host.h"
 
 class wxTextCtrl;
 class wxWindow;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Differential test of lingls-cli against exact rational arithmetic.
 
-Seeded random systems of 2 to 5 equations are written the way a user types
+Seeded random systems of 2 to 8 equations, the sizes of school and
+university exercises, are written the way a user types
 them (random variable letters in random order, terms on both sides, implicit
 coefficients 1, varying blanks and empty lines) and solved twice: by
 lingls-cli --json and here by Gauss-Jordan elimination on fractions.Fraction.
@@ -12,6 +13,12 @@ A singular system must bring exactly the error "Das Gleichungssystem ist nicht
 lösbar." and "solved": false; every other one must be solved with exactly the
 values computed here, the variables in alphabetical order, and its
 solutions field must print the same values.
+
+Some systems of eight equations with two-place decimals have numbers of 26
+digits and more on the way: those bring the large-coefficient question, which
+lingls-cli answers "Ja", and from there the run computes in doubles, as the
+question announces.  Such a run is only checked for the question and a
+solution or the not-solvable error; they must stay a small share.
 
 Usage: differential_test.py PATH-TO-lingls-cli [--kind whole|fractions|decimals]
                             [--cases N] [--seed S]
@@ -29,6 +36,9 @@ from concurrent.futures import ThreadPoolExecutor
 from fractions import Fraction
 
 NOT_SOLVABLE = "Das Gleichungssystem ist nicht lösbar."
+QUESTION = ("question", "Die Koeffizienten sind sehr groß.\nDie Ergebnisse werden ungenau.\n"
+            "Soll eine Berechnung erfolgen ?")
+MOST_ASKED = 0.25  # the largest share of runs that may bring the question
 FAILURE_TEXT = "\n" * 15 + "   Das Gleichungssystem kann nicht gelöst werden !"
 
 
@@ -54,13 +64,14 @@ def exact_solution(matrix, constants):
 
 # ---------------------------------------------------------------- generator
 #
-# Three kinds of coefficients:
-#   whole      whole numbers -9..9, 2 to 5 equations;
-#   fractions  p/q with q up to 10, often unreduced («6/4»), 2 or 3 equations;
-#   decimals   tenths and hundredths with "," or "." («4,25», «0.5», «2,0»,
-#              «0,50»), 2 equations, or tenths in 3 equations.
-# Fractions and decimals stay that small: with more equations or digits the
-# exact numerators and denominators outgrow the 53 bits of a double.
+# Three kinds of coefficients, each in systems of 2 to 8 equations:
+#   whole      whole numbers -12..12;
+#   fractions  p/q with q up to 9, often unreduced («6/4»);
+#   decimals   up to two places with "," or "." («7,43», «0.5», «2,0»,
+#              «0,50»).
+# The exact numerators and denominators of such systems outgrow the 53 bits
+# of a double long before they reach the 26 digits of the large-coefficient
+# question.
 
 KINDS = ("whole", "fractions", "decimals")
 
@@ -70,16 +81,16 @@ def random_number(rng, kind, bound, n):
     if kind == "whole":
         return Fraction(rng.randint(-bound, bound))
     if kind == "fractions":
-        return Fraction(rng.randint(-bound, bound), rng.choice([1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10]))
-    scale = rng.choice([1, 10, 100] if n == 2 else [1, 10])
+        return Fraction(rng.randint(-bound, bound), rng.choice([1, 1, 2, 3, 4, 5, 6, 7, 8, 9]))
+    scale = rng.choice([1, 10, 100, 100])
     if scale == 1:
         return Fraction(rng.randint(-bound, bound))
-    return Fraction(rng.randint(-99, 99), scale)  # «9,9», «0,15», «0.07»
+    return Fraction(rng.randint(-999, 999), scale)  # «9,9», «7,43», «0.07»
 
 
 def random_row(rng, n, kind):
     while True:
-        row = [random_number(rng, kind, 9, n) for _ in range(n)]
+        row = [random_number(rng, kind, 12, n) for _ in range(n)]
         if any(row):
             return row
 
@@ -192,7 +203,7 @@ def equation_text(rng, kind, row, constant, letters):
 
 
 def make_case(rng, index, kind):
-    n = rng.randint(2, 5) if kind == "whole" else rng.randint(2, 3)
+    n = rng.randint(2, 8)
     singular = rng.random() < 0.25
     matrix, constants, how = make_matrix(rng, n, singular, kind)
     # Column j of the matrix belongs to the j-th letter in alphabetical
@@ -232,6 +243,14 @@ def check(cli, case):
     problems = []
     expected = case["expected"]
     messages = [(m["kind"], m["text"]) for m in data["messages"]]
+    if QUESTION in messages:
+        case["asked"] = True
+        rest = [m for m in messages if m != QUESTION]
+        if messages[0] != QUESTION or len(rest) + 1 != len(messages):
+            problems.append(f"messages {messages}: the question must come first and once")
+        if rest not in ([], [("error", NOT_SOLVABLE)]) or data["solved"] != (rest == []):
+            problems.append(f"after the question: solved {data['solved']}, messages {rest}")
+        return problems
     if expected is None:
         if data["solved"] is not False:
             problems.append("singular system reported as solved")
@@ -270,10 +289,17 @@ def check(cli, case):
 SOLUTION_LINE = re.compile(r"([a-z]) = (-?[0-9]+)(?:/([0-9]+)|\.([0-9]{10}))?")
 
 
+def ten_places(exact):
+    """The exact value rounded to ten places, ties to even, never «-0.…»."""
+    scaled = round(exact * 10 ** 10)  # round() of a Fraction rounds half to even
+    sign = "-" if scaled < 0 else ""
+    return f"{sign}{abs(scaled) // 10 ** 10}.{abs(scaled) % 10 ** 10:010d}"
+
+
 def solution_text_problems(text, want):
     """The solutions field: «a = 4/9», «b = -2» or «c = 333.3333333333»,
-    separated by empty lines, each equal to the exact value (a decimal to
-    within the rounding of its tenth place after the point)."""
+    separated by empty lines, each equal to the exact value (a decimal is the
+    exact value rounded to ten places, ties to even)."""
     lines = text.split("\n\n")
     if len(lines) != len(want):
         return [f"solutions {text!r} do not have {len(want)} lines"]
@@ -287,9 +313,9 @@ def solution_text_problems(text, want):
         if denominator is not None:
             printed, tolerance = Fraction(int(whole), int(denominator)), 0
         elif decimals is not None:
-            sign = -1 if whole.startswith("-") else 1
-            printed = sign * (abs(Fraction(int(whole))) + Fraction(int(decimals), 10 ** 10))
-            tolerance = Fraction(1, 2 * 10 ** 10) + Fraction(1, 10 ** 14)
+            if line != f"{letter} = {ten_places(exact)}":
+                problems.append(f"solution line {line!r}, exact {letter} = {exact} is {ten_places(exact)}")
+            continue
         else:
             printed, tolerance = Fraction(int(whole)), 0
         if abs(printed - exact) > tolerance:
@@ -322,7 +348,12 @@ def main():
                 print("  " + problem)
         else:
             passed += 1
-    print(f"{len(cases)} systems with {args.kind} coefficients (seed {args.seed}), {singular} of them singular")
+    asked = sum(case.get("asked", False) for case in cases)
+    print(f"{len(cases)} systems with {args.kind} coefficients (seed {args.seed}), {singular} of them singular, "
+          f"{asked} with the large-coefficient question")
+    if asked > MOST_ASKED * len(cases):
+        print(f"FAIL: the question came in {asked} runs, more than {MOST_ASKED:.0%}")
+        failed += 1
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 

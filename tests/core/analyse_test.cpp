@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "examples.h"
+#include "calc/examples.h"
 #include "run_support.h"
 
 namespace lingls::test {
@@ -223,9 +223,9 @@ TEST(ReadTerm, NumbersBeforeReduction)
         run.SetHost(host);
         Fraction f;
         ASSERT_TRUE(run.ReadTerm(c.term, c.variable, 1, f)) << c.term;
-        EXPECT_DOUBLE_EQ(f.value, c.value) << c.term;
-        EXPECT_DOUBLE_EQ(f.numerator, c.numerator) << c.term;
-        EXPECT_DOUBLE_EQ(f.denominator, c.denominator) << c.term;
+        EXPECT_DOUBLE_EQ(NearestDouble(f.numerator) / NearestDouble(f.denominator), c.value) << c.term;
+        EXPECT_DOUBLE_EQ(NearestDouble(f.numerator), c.numerator) << c.term;
+        EXPECT_DOUBLE_EQ(NearestDouble(f.denominator), c.denominator) << c.term;
         EXPECT_TRUE(host.Dialogs().empty()) << c.term;
     }
 }
@@ -241,9 +241,9 @@ TEST(ReadTerm, DecimalNumbersAreExactFractions)
         run.SetHost(host);
         Fraction f;
         ASSERT_TRUE(run.ReadTerm(c.term, false, 1, f));
-        EXPECT_EQ(f.numerator, c.numerator) << c.term;
-        EXPECT_EQ(f.denominator, c.denominator) << c.term;
-        EXPECT_EQ(f.value, c.numerator / c.denominator) << c.term;
+        EXPECT_EQ(NearestDouble(f.numerator), c.numerator) << c.term;
+        EXPECT_EQ(NearestDouble(f.denominator), c.denominator) << c.term;
+        EXPECT_EQ(NearestDouble(f.numerator) / NearestDouble(f.denominator), c.numerator / c.denominator) << c.term;
     }
 }
 

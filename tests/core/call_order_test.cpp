@@ -10,12 +10,7 @@ namespace {
 
 std::vector<std::string> Calls(std::string_view typed, DialogAnswer answer = DialogAnswer::Yes)
 {
-    RecordingHost host(Cp1252FromUtf8(typed), answer);
-    Calculation run;
-    run.Solve(host);
-    std::vector<std::string> calls;
-    for (const std::string& call : host.Calls()) calls.push_back(Utf8FromCp1252(call));
-    return calls;
+    return Solve(typed, answer).calls;
 }
 
 // The "Lösen" command first empties the output fields and puts the typed

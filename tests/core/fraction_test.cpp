@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
-#include "fraction.h"
-#include "number_text.h"
+#include "calc/fraction.h"
+#include "calc/number_text.h"
 
 namespace lingls {
 namespace {
@@ -67,6 +71,30 @@ TEST(FixedText, PrintfStyleWithoutMinusZero)
         {1e25, 0, "10000000000000000905969664"},
     };
     for (const Case& c : cases) EXPECT_EQ(FixedText(c.x, c.decimals), c.text) << c.x;
+}
+
+// The doubles of a run that went on after "Ja" are printed without the C
+// library (the web build has no floating-point to_chars): the texts must be
+// what printf prints in the C locale.
+TEST(FixedText, SameAsPrintfForDoublesOfEveryMagnitude)
+{
+    std::mt19937_64 random(64);
+    std::vector<double> numbers = {0.5, 1.5, 2.5, -2.5, 0.125, 2.675, 1e-320, -1e-320, 1e300, -1.7976931348623157e308,
+                                   4503599627370495.5, 9007199254740993.0, 0.1, 123456789.00000000005};
+    for (int i = 0; i < 2000; ++i) {
+        const double mantissa = std::uniform_real_distribution<double>(-10, 10)(random);
+        const int exponent = std::uniform_int_distribution<int>(-14, 40)(random);
+        numbers.push_back(mantissa * std::pow(10.0, exponent));
+    }
+    for (double x : numbers) {
+        for (int decimals : {0, 10}) {
+            char expected[400];
+            std::snprintf(expected, sizeof expected, "%1.*f", decimals, x);
+            std::string want = expected;
+            if (want[0] == '-' && want.find_first_not_of("-0.") == std::string::npos) want.erase(0, 1);
+            EXPECT_EQ(FixedText(x, decimals), want) << x;
+        }
+    }
 }
 
 TEST(NumberWidth, CountsDigitsWithoutTheMinusSign)

@@ -27,12 +27,12 @@ TEST(PrintMatrix, CellsOfAllKinds)
     run.SetHost(host);
     run.system.equationCount = 2;
     run.system.CreateMatrix();
-    run.system.SetEntry(1, 1, {0, 0, 5});      // a zero fraction prints as the whole number 0
-    run.system.SetEntry(1, 2, {-4, -4, 1});
-    run.system.SetEntry(1, 3, {-1.5, -3, 2});
-    run.system.SetEntry(2, 1, {1.5, 3, 2});
-    run.system.SetEntry(2, 2, {1, 1, 1});
-    run.system.SetEntry(2, 3, {12, 12, 1});
+    run.system.SetEntry(1, 1, {0, 5});      // a zero fraction prints as the whole number 0
+    run.system.SetEntry(1, 2, {-4, 1});
+    run.system.SetEntry(1, 3, {-3, 2});
+    run.system.SetEntry(2, 1, {3, 2});
+    run.system.SetEntry(2, 2, {1, 1});
+    run.system.SetEntry(2, 3, {12, 1});
     run.PrintMatrix();
     EXPECT_EQ(run.protocolText,
               "\n"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "examples.h"
+#include "calc/examples.h"
 #include "run_support.h"
 
 namespace lingls::test {

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "examples.h"
+#include "calc/examples.h"
 #include "run_support.h"
 
 namespace lingls::test {

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation.h"
-#include "cp1252.h"
-#include "recording_host.h"
+#include "calc/calculation.h"
+#include "calc/cp1252.h"
+#include "calc/recording_host.h"
+#include "calc/run_result.h"
 
 namespace lingls::test {
 
@@ -20,24 +21,11 @@ struct Outcome {
     std::vector<std::string> messages;  // «Fehler: …» or «Frage: …», in order
     std::vector<Sound> sounds;
     std::string protocolText;  // the run's own protocol, also after a failure
+    std::vector<std::string> calls;  // the call log, in UTF-8
+    RunResult result;
 };
 
-inline Outcome Solve(std::string_view typed, DialogAnswer answer = DialogAnswer::Yes)
-{
-    RecordingHost host(Cp1252FromUtf8(typed), answer);
-    Calculation run;
-    run.Solve(host);
-    Outcome outcome;
-    outcome.solved = !run.abortFlag;
-    outcome.input = Utf8FromCp1252(host.Input());
-    outcome.solutions = Utf8FromCp1252(host.Solutions());
-    outcome.protocol = Utf8FromCp1252(host.Protocol());
-    for (const DialogRecord& dialog : host.Dialogs())
-        outcome.messages.push_back((dialog.mode == DialogMode::Error ? "Fehler: " : "Frage: ") + Utf8FromCp1252(dialog.text));
-    outcome.sounds = host.Sounds();
-    outcome.protocolText = Utf8FromCp1252(run.protocolText);
-    return outcome;
-}
+Outcome Solve(std::string_view typed, DialogAnswer answer = DialogAnswer::Yes);
 
 inline const std::string failureText =
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n   Das Gleichungssystem kann nicht gelöst werden !";
@@ -55,12 +43,7 @@ struct Analysed {
         run.NormaliseInput();
         ok = run.AnalyseEquations();
     }
-    std::string Entry(int r, int c) const
-    {
-        const auto& s = run.system;
-        return FixedNumber(s.Numerator(r, c)) + "/" + FixedNumber(s.Denominator(r, c));
-    }
-    static std::string FixedNumber(double x);
+    std::string Entry(int r, int c) const;
 };
 
 }  // namespace lingls::test

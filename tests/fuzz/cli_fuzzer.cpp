@@ -12,11 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation.h"
-#include "cp1252.h"
-#include "json_output.h"
-#include "read_input.h"
-#include "recording_host.h"
+#include "calc/cp1252.h"
+#include "calc/json_output.h"
+#include "calc/run_result.h"
+#include "cli/read_input.h"
 
 namespace {
 
@@ -253,19 +252,6 @@ private:
     std::size_t at_ = 0;
 };
 
-std::string JsonOf(const lingls::Calculation& run, const lingls::RecordingHost& host, bool solved)
-{
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    if (out == nullptr) std::abort();
-    lingls::WriteJson(out, run, host, solved);
-    std::fclose(out);
-    std::string json(buffer, size);
-    std::free(buffer);
-    return json;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -294,11 +280,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!IsStrictUtf8(utf8)) Fail("the text in UTF-8 is strict UTF-8", bytes, utf8);
     if (lingls::Cp1252FromUtf8(utf8) != input) Fail("the text survives the way to UTF-8 and back", bytes, utf8);
 
-    lingls::RecordingHost host(input, lingls::DialogAnswer::Yes);
-    lingls::Calculation run;
-    run.Solve(host);
-    const bool solved = !run.abortFlag;
-    const std::string json = JsonOf(run, host, solved);
+    const lingls::RunResult result = lingls::SolveText(input);
+    const std::string json = lingls::JsonText(result);
+    const bool solved = result.solved;
 
     if (!IsStrictUtf8(json)) Fail("the JSON is strict UTF-8", bytes, json);
     JsonReader reader(json);
@@ -310,14 +294,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (first == last || std::next(first) != last) Fail("each text once in the JSON", bytes, key);
         if (first->second != lingls::Utf8FromCp1252(want)) Fail("the JSON's text reads back unchanged", bytes, key);
     };
-    one("input", host.Input());
-    one("solutions", host.Solutions());
-    one("protocol", host.Protocol());
+    one("input", result.input);
+    one("solutions", result.solutions);
+    one("protocol", result.protocol);
     const auto [first, last] = reader.strings.equal_range("messages/text");
     std::vector<std::string> messages;
     for (auto it = first; it != last; ++it) messages.push_back(it->second);
     std::vector<std::string> want;
-    for (const auto& dialog : host.Dialogs()) want.push_back(lingls::Utf8FromCp1252(dialog.text));
+    for (const auto& dialog : result.dialogs) want.push_back(lingls::Utf8FromCp1252(dialog.text));
     if (messages != want) Fail("the JSON holds every message unchanged", bytes, json);
     return 0;
 }

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation.h"
-#include "cp1252.h"
-#include "recording_host.h"
+#include "calc/calculation.h"
+#include "calc/cp1252.h"
+#include "calc/recording_host.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <wx/uiaction.h>
 
 #include "custom_dlg.h"
-#include "examples.h"
+#include "calc/examples.h"
 #include "main_window_fixture.h"
 
 namespace guitest {
@@ -226,7 +226,7 @@ TEST_F(Commands, ACharacterThatWindows1252LacksStaysAsTyped)
     Press(LinGlsDlg::ID_SOLVE);
     EXPECT_EQ(MemoText(1), typed);
     EXPECT_EQ(Script().Log(),
-              (std::vector<std::string>{"sound error", "error: Unzul\xC3\xA4ssiges Zeichen.", "sound error"}));
+              (std::vector<std::string>{"sound error", "dialog error: Unzul\xC3\xA4ssiges Zeichen.", "sound error"}));
     EXPECT_EQ(MemoText(3), failureText);
 }
 

@@ -13,7 +13,7 @@ namespace {
 using Failures = MainWindowTest;
 
 const std::string largeQuestion =
-    "question: Die Koeffizienten sind sehr gro\xC3\x9F.\nDie Ergebnisse werden ungenau.\n"
+    "dialog question: Die Koeffizienten sind sehr gro\xC3\x9F.\nDie Ergebnisse werden ungenau.\n"
     "Soll eine Berechnung erfolgen ?";
 
 struct FailingRun {
@@ -26,13 +26,13 @@ struct FailingRun {
 
 const FailingRun failingRuns[] = {
     {"input error", "3A + b = 1\na - b = 0", DialogAction::Press(CustomDlg::ID_OK),
-     {"sound error", "error: Unzul\xC3\xA4ssiges Zeichen.", "sound error"}, true},
+     {"sound error", "dialog error: Unzul\xC3\xA4ssiges Zeichen.", "sound error"}, true},
     {"error closed by the close box", "3A + b = 1\na - b = 0", DialogAction::Close(),
-     {"sound error", "error: Unzul\xC3\xA4ssiges Zeichen.", "sound error"}, true},
+     {"sound error", "dialog error: Unzul\xC3\xA4ssiges Zeichen.", "sound error"}, true},
     {"Nein to large coefficients", "12345678901234567890123456a + b = 1\na - b = 0",
      DialogAction::Press(CustomDlg::ID_NO), {"sound information", largeQuestion, "sound error"}, false},
     {"not solvable", "x + y = 1\n2x + 2y = 3", DialogAction::Press(CustomDlg::ID_OK),
-     {"sound error", "error: Das Gleichungssystem ist nicht l\xC3\xB6sbar.", "sound error"}, false},
+     {"sound error", "dialog error: Das Gleichungssystem ist nicht l\xC3\xB6sbar.", "sound error"}, false},
 };
 
 TEST_F(Failures, EachKindShowsItsMessagesAndEndsWithTheFailureText)
@@ -66,8 +66,8 @@ TEST_F(Failures, InputWithSeveralErrorsReportsEachInOrder)
     Type(1, "3a+-+2b=1\na - b = 0");
     Press(LinGlsDlg::ID_SOLVE);
     EXPECT_EQ(Script().Log(),
-              (std::vector<std::string>{"sound error", "error: Doppelte Vorzeichen +-+ sind unzul\xC3\xA4ssig.",
-                                        "sound error", "error: Doppelte Vorzeichen -+ sind unzul\xC3\xA4ssig.",
+              (std::vector<std::string>{"sound error", "dialog error: Doppelte Vorzeichen +-+ sind unzul\xC3\xA4ssig.",
+                                        "sound error", "dialog error: Doppelte Vorzeichen -+ sind unzul\xC3\xA4ssig.",
                                         "sound error"}));
     EXPECT_EQ(Script().Log(), RunCore("3a+-+2b=1\na - b = 0").log);
     EXPECT_EQ(MemoText(3), failureText);

@@ -17,8 +17,9 @@
 #include <wx/uiaction.h>
 
 #include "app_about.h"
-#include "calculation.h"
-#include "cp1252.h"
+#include "calc/cp1252.h"
+#include "calc/recording_host.h"
+#include "calc/run_result.h"
 #include "custom_dlg.h"
 #include "sound.h"
 
@@ -35,31 +36,6 @@ wxSize PictureSize(wxWindow& dialog)
             return picture->GetBitmap().GetSize();
     return wxSize();
 }
-
-// A host that keeps the fields as texts and logs dialogs and sounds in the
-// order in which the run brings them.
-class LoggingHost : public lingls::RunHost {
-public:
-    LoggingHost(std::string typed, lingls::DialogAnswer questionAnswer)
-        : input(std::move(typed)), questionAnswer_(questionAnswer) {}
-
-    std::string InputText() override { return input; }
-    void SetInputText(const std::string& text) override { input = text; }
-    void SetSolutionText(const std::string& text) override { solutions = text; }
-    void SetProtocolText(const std::string& text) override { protocol = text; }
-    lingls::DialogAnswer ShowDialog(lingls::DialogMode mode, const std::string& message) override
-    {
-        log.push_back(DialogEntry(mode, Utf8(message)));
-        return mode == lingls::DialogMode::Error ? lingls::DialogAnswer::Ok : questionAnswer_;
-    }
-    void PlaySound(lingls::Sound sound) override { log.push_back(SoundEntry(sound)); }
-
-    std::string input, solutions, protocol;
-    std::vector<std::string> log;
-
-private:
-    lingls::DialogAnswer questionAnswer_;
-};
 
 }  // namespace
 
@@ -228,20 +204,22 @@ std::string Cp1252(const std::string& utf8) { return lingls::Cp1252FromUtf8(utf8
 
 ReferenceRun RunCore(const std::string& cp1252Input, lingls::DialogAnswer questionAnswer)
 {
-    LoggingHost host(cp1252Input, questionAnswer);
-    auto run = std::make_unique<lingls::Calculation>();
-    run->Solve(host);
-    return {Utf8(host.input), Utf8(host.solutions), Utf8(host.protocol), host.log};
+    lingls::RunOptions options;
+    options.questionAnswer = questionAnswer;
+    options.logCalls = true;
+    const lingls::RunResult result = lingls::SolveText(cp1252Input, options);
+    // the window's log holds what can be seen from outside the fields
+    std::vector<std::string> log;
+    for (const std::string& call : result.calls)
+        if (call.rfind("WxMemo", 0) != 0) log.push_back(Utf8(call));
+    return {Utf8(result.input), Utf8(result.solutions), Utf8(result.protocol), log};
 }
 
-std::string SoundEntry(lingls::Sound sound)
-{
-    return sound == lingls::Sound::Error ? "sound error" : "sound information";
-}
+std::string SoundEntry(lingls::Sound sound) { return lingls::SoundLogEntry(sound); }
 
 std::string DialogEntry(lingls::DialogMode mode, const std::string& utf8Message)
 {
-    return (mode == lingls::DialogMode::Error ? "error: " : "question: ") + utf8Message;
+    return lingls::DialogLogEntry(mode, utf8Message);
 }
 
 std::string CommandOutput(const std::string& command, int* exitStatus)

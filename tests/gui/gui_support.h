@@ -13,7 +13,7 @@
 #include <wx/modalhook.h>
 #include <wx/string.h>
 
-#include "run_host.h"
+#include "calc/run_host.h"
 
 class wxDialog;
 class wxTextCtrl;

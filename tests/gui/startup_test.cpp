@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app_about.h"
-#include "examples.h"
+#include "calc/examples.h"
 #include "lin_gls_app.h"
 #include "main_window_fixture.h"
 

@@ -1,19 +1,19 @@
-#include "json_output.h"
+#include "calc/json_output.h"
 
-#include <charconv>
-#include <cmath>
-#include <string>
+#include <functional>
 #include <string_view>
 
-#include "cp1252.h"
-#include "number_text.h"
+#include "calc/cp1252.h"
 
 namespace lingls {
 namespace {
 
+// Builds the text in a buffer that goes to the sink every 64 KiB, so that a
+// protocol of many megabytes is never held twice.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::FILE* out) : out_(out) {}
+    using Sink = std::function<void(std::string_view)>;
+    explicit JsonWriter(Sink sink) : sink_(std::move(sink)) {}
     ~JsonWriter() { Flush(); }
 
     void Raw(std::string_view text)
@@ -37,21 +37,6 @@ public:
             if (buffer_.size() > 1 << 16) Flush();
         }
         buffer_ += '"';
-    }
-
-    // Whole numbers in full (exact for every double); anything else in the
-    // shortest form that reads back the same.
-    void Number(double x)
-    {
-        if (!std::isfinite(x)) {
-            Raw("null");
-        } else if (x == std::floor(x)) {
-            Raw(FixedText(x));
-        } else {
-            char text[64];
-            const auto result = std::to_chars(text, text + sizeof text, x);
-            Raw(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
-        }
     }
 
     static bool IsPlain(char c)
@@ -81,12 +66,13 @@ public:
 
     void Flush()
     {
-        std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+        if (buffer_.empty()) return;
+        sink_(buffer_);
         buffer_.clear();
     }
 
 private:
-    std::FILE* out_;
+    Sink sink_;
     std::string buffer_;
 };
 
@@ -101,22 +87,19 @@ const char* AnswerName(DialogAnswer answer)
     return "ok";
 }
 
-}  // namespace
-
-void WriteJson(std::FILE* out, const Calculation& run, const RecordingHost& host, bool solved)
+void Write(JsonWriter& json, const RunResult& result)
 {
-    JsonWriter json(out);
     json.Raw("{\"solved\": ");
-    json.Raw(solved ? "true" : "false");
+    json.Raw(result.solved ? "true" : "false");
     json.Raw(",\n \"input\": ");
-    json.String(host.Input());
+    json.String(result.input);
     json.Raw(",\n \"solutions\": ");
-    json.String(host.Solutions());
+    json.String(result.solutions);
     json.Raw(",\n \"protocol\": ");
-    json.String(host.Protocol());
+    json.String(result.protocol);
     json.Raw(",\n \"messages\": [");
     bool first = true;
-    for (const DialogRecord& dialog : host.Dialogs()) {
+    for (const DialogRecord& dialog : result.dialogs) {
         json.Raw(first ? "\n  " : ",\n  ");
         first = false;
         json.Raw(dialog.mode == DialogMode::Error ? "{\"kind\": \"error\", \"text\": " : "{\"kind\": \"question\", \"text\": ");
@@ -127,28 +110,47 @@ void WriteJson(std::FILE* out, const Calculation& run, const RecordingHost& host
     }
     json.Raw("],\n \"sounds\": [");
     first = true;
-    for (Sound sound : host.Sounds()) {
+    for (Sound sound : result.sounds) {
         json.Raw(first ? "" : ", ");
         first = false;
         json.Raw(sound == Sound::Error ? "\"error\"" : "\"information\"");
     }
     json.Raw("]");
-    if (solved) {
+    if (result.solved) {
         json.Raw(",\n \"variables\": ");
-        json.String(run.system.variableLetters);
+        json.String(result.variables);
         json.Raw(",\n \"values\": [");
-        for (std::size_t i = 0; i < run.solutionValues.size(); ++i) {
+        for (std::size_t i = 0; i < result.values.size(); ++i) {
             json.Raw(i == 0 ? "\n  {\"variable\": \"" : ",\n  {\"variable\": \"");
-            json.Raw(std::string_view(&run.system.variableLetters[i], 1));
+            json.Raw(std::string_view(&result.variables[i], 1));
+            // whole numbers of any length, written out in full
             json.Raw("\", \"numerator\": ");
-            json.Number(run.solutionValues[i].numerator);
+            json.Raw(result.values[i].numerator);
             json.Raw(", \"denominator\": ");
-            json.Number(run.solutionValues[i].denominator);
+            json.Raw(result.values[i].denominator);
             json.Raw("}");
         }
         json.Raw("]");
     }
     json.Raw("}\n");
+}
+
+}  // namespace
+
+void WriteJson(std::FILE* out, const RunResult& result)
+{
+    JsonWriter json([out](std::string_view text) { std::fwrite(text.data(), 1, text.size(), out); });
+    Write(json, result);
+}
+
+std::string JsonText(const RunResult& result)
+{
+    std::string text;
+    {
+        JsonWriter json([&text](std::string_view part) { text += part; });
+        Write(json, result);
+    }
+    return text;
 }
 
 }  // namespace lingls

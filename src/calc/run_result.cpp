@@ -1,0 +1,36 @@
+#include "calc/run_result.h"
+
+#include "calc/calculation.h"
+
+namespace lingls {
+
+RunResult SolveText(std::string input, const RunOptions& options)
+{
+    RecordingHost host(std::move(input), options.questionAnswer, options.logCalls);
+    host.onDialog = options.onDialog;
+    Calculation run;
+    host.BorrowProtocolFrom(&run.protocolText);
+    run.Solve(host);
+
+    RunResult result;
+    result.solved = !run.abortFlag;
+    result.input = host.TakeInput();
+    result.solutions = host.TakeSolutions();
+    if (host.ProtocolIsBorrowed()) {
+        result.protocol = std::move(run.protocolText);
+    } else {
+        result.protocol = host.TakeOwnProtocol();
+        result.unshownProtocol = std::move(run.protocolText);
+    }
+    result.dialogs = host.TakeDialogs();
+    result.sounds = host.TakeSounds();
+    result.calls = host.TakeCalls();
+    if (result.solved) {
+        result.variables = run.system.variableLetters;
+        result.values = std::move(run.solutionValues);
+        result.exact = !run.system.inDoubles;
+    }
+    return result;
+}
+
+}  // namespace lingls

@@ -1,0 +1,53 @@
+// One "Lösen" run without a window: a recording host is made for the typed
+// text, the run solves it, and everything the window would have shown is
+// collected.  The command line, the web page, the tests and the benchmarks
+// all run the calculation this way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/recording_host.h"
+#include "calc/run_host.h"
+
+namespace lingls {
+
+struct RunOptions {
+    // The answer to the large-coefficient question; closing the question
+    // box counts as "Ja".
+    DialogAnswer questionAnswer = DialogAnswer::Yes;
+    // Keep the call log (RunResult::calls).
+    bool logCalls = false;
+    // Called with each dialog as it is shown.
+    void (*onDialog)(const DialogRecord&) = nullptr;
+};
+
+// A solution as a whole-number numerator over a positive denominator, each
+// as its decimal text: exact, or the doubles as the protocol prints them
+// when the run went on in doubles.
+struct SolutionValue {
+    std::string numerator;
+    std::string denominator;
+};
+
+struct RunResult {
+    bool solved = false;
+    // The three fields after the run (Windows-1252).
+    std::string input, solutions, protocol;
+    std::vector<DialogRecord> dialogs;
+    std::vector<Sound> sounds;
+    std::vector<std::string> calls;  // only with RunOptions::logCalls
+    // Only when solved.
+    std::string variables;
+    std::vector<SolutionValue> values;
+    bool exact = true;  // false once the run has gone on in doubles
+    // The protocol the run wrote: the shown protocol when solved; after a
+    // failure, which shows the failure text, the text written up to there.
+    const std::string& RunProtocol() const { return solved ? protocol : unshownProtocol; }
+    std::string unshownProtocol;
+};
+
+// input is the text of the input field (Windows-1252).
+RunResult SolveText(std::string input, const RunOptions& options = {});
+
+}  // namespace lingls
