@@ -12,7 +12,7 @@
 namespace lingls {
 namespace {
 
-char At(const std::string& s, std::size_t i) { return i < s.size() ? s[i] : '\0'; }
+char At(std::string_view s, std::size_t i) { return i < s.size() ? s[i] : '\0'; }
 
 // The message with its "%d" replaced by the equation number and its "%s",
 // if any, by the quoted text.
@@ -69,7 +69,7 @@ bool Calculation::AnalyseEquations()
     std::size_t start = 0;
     for (int r = 1; r <= system.equationCount; ++r) {
         const std::size_t lf = inputText.find('\n', start);
-        if (!AnalyseLine(inputText.substr(start, lf - start), r)) return false;
+        if (!AnalyseLine(std::string_view(inputText).substr(start, lf - start), r)) return false;
         start = lf + 1;
     }
 
@@ -77,7 +77,7 @@ bool Calculation::AnalyseEquations()
     return true;
 }
 
-bool Calculation::AnalyseLine(const std::string& line, int r)
+bool Calculation::AnalyseLine(std::string_view line, int r)
 {
     const int n = system.equationCount;
     bool sideMissing = false;
@@ -145,7 +145,7 @@ bool Calculation::AnalyseLine(const std::string& line, int r)
                 break;
             }
             const std::size_t blank = line.find(' ', s + 3);
-            std::string termText = line.substr(s, blank == std::string::npos ? std::string::npos : blank - s);
+            std::string termText(line.substr(s, blank == std::string::npos ? std::string::npos : blank - s));
             readUpTo = blank == std::string::npos ? line.size() : blank;
 
             const bool isVariableTerm = termText.find_first_of(letterChars) != std::string::npos;

@@ -74,7 +74,7 @@ private:
     // The message dialog: "Ok" in error mode, "Ja"/"Nein" in question mode;
     // "Nein" sets abortFlag.
     void ShowCustomDialog(const std::string& message, DialogMode mode);
-    bool AnalyseLine(const std::string& line, int r);
+    bool AnalyseLine(std::string_view line, int r);  // a view into inputText
     void AskLargeCoefficientQuestion();
     void NormaliseRow(int k);
     void AddMultipleOfRow(int i, int k);
