@@ -1,0 +1,408 @@
+// The LinGls web page: the commands of the desktop window, its message and
+// About dialogs and its sounds, around the calculation that runs as
+// WebAssembly in a worker (worker.js).
+"use strict";
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const frame = $("frame");
+  const equations = $("equations");
+  const solutions = $("solutions");
+  const fontSize = $("font-size");
+  const status = $("status");
+
+  // What the page did last, for anyone who wants to look (the tests do):
+  // the sounds in order and the timings of the last run.
+  const record = { sounds: [], lastRun: null, started: false, runs: 0 };
+  window.linGlsPage = record;
+
+  // ------------------------------------------------------------ the worker
+
+  const worker = new Worker("worker.js");
+  let nextCallId = 1;
+  const pendingCalls = new Map();
+  worker.onmessage = (event) => {
+    const call = pendingCalls.get(event.data.id);
+    if (!call) return;
+    pendingCalls.delete(event.data.id);
+    if (event.data.error) call.reject(new Error(event.data.error));
+    else call.resolve(event.data);
+  };
+  worker.onerror = (event) => {
+    for (const call of pendingCalls.values()) call.reject(new Error(event.message || "Der Rechenteil fehlt."));
+    pendingCalls.clear();
+  };
+  function callWorker(kind, data = {}) {
+    return new Promise((resolve, reject) => {
+      const id = nextCallId++;
+      pendingCalls.set(id, { resolve, reject });
+      worker.postMessage({ id, kind, ...data });
+    });
+  }
+  const examplesReady = callWorker("examples").then((reply) => reply.examples);
+
+  // ------------------------------------------------------------ Windows-1252
+  //
+  // The calculation works on Windows-1252 text; every other character reads
+  // as a byte that it refuses ("Unzulässiges Zeichen.") and comes back as
+  // U+FFFD.  A field whose text reads the same as the run's text therefore
+  // keeps what the user typed.
+
+  const HIGH_CHARACTERS = "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ";
+  const UNDEFINED_HIGH = "\u0081\u008D\u008F\u0090\u009D";
+  function asCalculationReadsIt(text) {
+    let out = "";
+    for (const character of text) {
+      const code = character.codePointAt(0);
+      const kept =
+        code < 0x80 ||
+        (code >= 0xa0 && code <= 0xff) ||
+        (HIGH_CHARACTERS.includes(character) && !UNDEFINED_HIGH.includes(character));
+      out += kept ? character : "\uFFFD";
+    }
+    return out;
+  }
+  function setInputKeepingTyped(text) {
+    if (asCalculationReadsIt(equations.value) !== text) equations.value = text;
+  }
+
+  // ------------------------------------------------------------ fonts
+
+  // The font size control as the window reads it: a number outside 12 to 36
+  // counts as the nearer bound, anything that is no number as 12.
+  function fontSizeValue() {
+    const value = Number.parseInt(fontSize.value, 10);
+    if (!Number.isFinite(value)) return 12;
+    return Math.min(36, Math.max(12, value));
+  }
+
+  // The three fields get the fixed-width font at the chosen size; the window
+  // does this at every command, never when the size changes.
+  function setFieldFonts() {
+    const points = fontSizeValue();
+    for (const field of [equations, solutions, protocol.element]) field.style.fontSize = `${points}pt`;
+    protocol.fontChanged();
+  }
+
+  // ------------------------------------------------------------ protocol field
+  //
+  // A protocol can have many megabytes.  It is shown as blocks of lines that
+  // the browser lays out only when they scroll into view; each block carries
+  // its size beforehand.  Select-all (Ctrl+A in the field) marks the whole
+  // protocol and copying then gives the whole text without laying it out.
+
+  const protocol = (() => {
+    const element = $("protocol");
+    const content = element.querySelector(".protocol-content");
+    let text = "";
+    let layout = null;
+    let lineHeight = 0;
+    let characterWidth = 0;
+    let allSelected = false;
+
+    function measure() {
+      const probe = document.createElement("span");
+      probe.textContent = "M".repeat(100);
+      probe.style.position = "absolute";
+      probe.style.visibility = "hidden";
+      element.appendChild(probe);
+      const box = probe.getBoundingClientRect();
+      element.removeChild(probe);
+      const fontPixels = Number.parseFloat(getComputedStyle(element).fontSize);
+      lineHeight = Math.ceil(fontPixels * 1.2);
+      characterWidth = box.width / 100;
+      element.style.lineHeight = `${lineHeight}px`;
+    }
+
+    function sizeBlocks() {
+      if (!layout) return;
+      const width = Math.ceil(layout.longest * characterWidth) + 2;
+      content.style.width = `${width}px`;
+      const blocks = content.children;
+      for (let i = 0; i < blocks.length; i += 1) {
+        blocks[i].style.containIntrinsicSize = `${width}px ${layout.lineCounts[i] * lineHeight}px`;
+      }
+    }
+
+    function selectAll(on) {
+      allSelected = on;
+      element.classList.toggle("all-selected", on);
+    }
+
+    element.addEventListener("keydown", (event) => {
+      if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === "a") {
+        event.preventDefault();
+        window.getSelection().removeAllRanges();
+        selectAll(true);
+      }
+    });
+    element.addEventListener("mousedown", () => selectAll(false));
+    document.addEventListener("copy", (event) => {
+      if (allSelected && document.activeElement === element) {
+        event.clipboardData.setData("text/plain", text);
+        event.preventDefault();
+      }
+    });
+    // Typing into the calculation changes nothing.
+    element.addEventListener("beforeinput", (event) => event.preventDefault());
+
+    return {
+      element,
+      get text() {
+        return text;
+      },
+      fontChanged() {
+        measure();
+        sizeBlocks();
+      },
+      set(newText, newLayout) {
+        selectAll(false);
+        text = newText;
+        layout = newLayout;
+        const fragment = document.createDocumentFragment();
+        for (const block of newLayout.blocks) {
+          const span = document.createElement("span");
+          span.className = "protocol-block";
+          span.textContent = block;
+          fragment.appendChild(span);
+        }
+        content.replaceChildren(fragment);
+        element.scrollTop = 0;
+        element.scrollLeft = 0;
+        sizeBlocks();
+      },
+      clear() {
+        this.set("", { blocks: [], lineCounts: [], longest: 0 });
+      },
+    };
+  })();
+
+  // ------------------------------------------------------------ sounds
+  //
+  // Two short tones made in the page: a bright two-note chime for
+  // information, a low falling buzz for an error.
+
+  let audio = null;
+  function playSound(kind) {
+    record.sounds.push(kind);
+    try {
+      audio ??= new AudioContext();
+      if (audio.state === "suspended") audio.resume().catch(() => {});
+      const start = audio.currentTime + 0.01;
+      const notes = kind === "error"
+        ? [{ type: "square", from: 330, to: 220, at: 0, length: 0.28, volume: 0.08 }]
+        : [
+            { type: "sine", from: 880, to: 880, at: 0, length: 0.12, volume: 0.2 },
+            { type: "sine", from: 1320, to: 1320, at: 0.11, length: 0.18, volume: 0.2 },
+          ];
+      for (const note of notes) {
+        const oscillator = audio.createOscillator();
+        const gain = audio.createGain();
+        oscillator.type = note.type;
+        oscillator.frequency.setValueAtTime(note.from, start + note.at);
+        oscillator.frequency.linearRampToValueAtTime(note.to, start + note.at + note.length);
+        gain.gain.setValueAtTime(0.0001, start + note.at);
+        gain.gain.exponentialRampToValueAtTime(note.volume, start + note.at + 0.015);
+        gain.gain.exponentialRampToValueAtTime(0.0001, start + note.at + note.length);
+        oscillator.connect(gain).connect(audio.destination);
+        oscillator.start(start + note.at);
+        oscillator.stop(start + note.at + note.length + 0.02);
+      }
+    } catch {
+      // No sound on this device: nothing else depends on it.
+    }
+  }
+
+  // ------------------------------------------------------------ dialogs
+
+  // The message dialog: error mode with "Ok", question mode with "Ja" and
+  // "Nein".  Resolves with "ok", "ja", "nein", or "geschlossen" for the close
+  // box and Escape (which in question mode counts as "Ja").
+  const messageDialog = $("message");
+  function showMessage(mode, text) {
+    return new Promise((resolve) => {
+      const buttons = $("message-buttons");
+      const picture = $("message-picture");
+      picture.src = mode === "error" ? "error.svg" : "warning.svg";
+      picture.alt = mode === "error" ? "Fehler" : "Frage";
+      messageDialog.setAttribute("role", mode === "error" ? "alertdialog" : "dialog");
+      $("message-text").textContent = text;
+      const labels = mode === "error" ? [["Ok", "ok"]] : [["Ja", "ja"], ["Nein", "nein"]];
+      buttons.replaceChildren();
+      let answer = "geschlossen";
+      labels.forEach(([label, value], index) => {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.textContent = label;
+        button.dataset.answer = value;
+        if (index === 0) button.autofocus = true;
+        button.addEventListener("click", () => {
+          answer = value;
+          messageDialog.close();
+        });
+        buttons.appendChild(button);
+      });
+      messageDialog.querySelector("[data-close]").onclick = () => messageDialog.close();
+      messageDialog.addEventListener(
+        "close",
+        () => resolve(mode === "error" ? "ok" : answer),
+        { once: true },
+      );
+      messageDialog.showModal();
+    });
+  }
+
+  // The About box; with autoCloseMs above 0 it closes itself after that time.
+  const aboutDialog = $("about");
+  function showAbout(autoCloseMs) {
+    return new Promise((resolve) => {
+      let timer = 0;
+      if (autoCloseMs > 0) timer = setTimeout(() => aboutDialog.close(), autoCloseMs);
+      aboutDialog.querySelector("[data-ok]").onclick = () => aboutDialog.close();
+      aboutDialog.querySelector("[data-close]").onclick = () => aboutDialog.close();
+      aboutDialog.addEventListener(
+        "close",
+        () => {
+          clearTimeout(timer);
+          resolve();
+        },
+        { once: true },
+      );
+      aboutDialog.showModal();
+    });
+  }
+
+  // ------------------------------------------------------------ the run
+
+  let busy = false;
+
+  function announce(text) {
+    status.textContent = text;
+  }
+
+  // Calculate: the text goes to the worker, which answers the question "Ja"
+  // beforehand.  The messages are then shown in order; if the question comes
+  // and the user says "Nein", the run as it goes with "Nein" replaces it (up
+  // to the question both runs are the same).
+  async function calculate(text) {
+    const clicked = performance.now();
+    busy = true;
+    protocol.element.setAttribute("aria-busy", "true");
+    announce("Rechnung läuft …");
+    try {
+      let reply = await callWorker("solve", { text, answer: "ja" });
+      let result = reply.result;
+      let dialogMs = 0;
+      const waitFor = async (answer) => {
+        const opened = performance.now();
+        const value = await answer;
+        dialogMs += performance.now() - opened;
+        return value;
+      };
+      setInputKeepingTyped(result.input);
+      for (let i = 0; i < result.messages.length; i += 1) {
+        const message = result.messages[i];
+        if (message.kind === "question") {
+          const withNo = callWorker("solve", { text, answer: "nein" });
+          withNo.catch(() => {});
+          playSound("information");
+          const answer = await waitFor(showMessage("question", message.text));
+          if (answer === "nein") {
+            reply = await withNo;
+            result = reply.result;
+          }
+        } else {
+          playSound("error");
+          await waitFor(showMessage("error", message.text));
+        }
+      }
+      solutions.value = result.solutions;
+      const shown = performance.now();
+      protocol.set(result.protocol, reply.layout);
+      playSound(result.sounds[result.sounds.length - 1]);
+      announce(result.solved ? "Gelöst." : "Das Gleichungssystem kann nicht gelöst werden.");
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      record.lastRun = {
+        solved: result.solved,
+        calculationMs: reply.milliseconds,
+        totalMs: performance.now() - clicked,
+        // the time the user took to answer the dialogs, included in totalMs
+        dialogMs,
+        renderMs: performance.now() - shown,
+        protocolLength: result.protocol.length,
+      };
+    } catch (error) {
+      playSound("error");
+      await showMessage("error", `Die Rechnung ist fehlgeschlagen:\n${error.message}`);
+    } finally {
+      busy = false;
+      record.runs += 1;
+      protocol.element.removeAttribute("aria-busy");
+    }
+  }
+
+  // ------------------------------------------------------------ commands
+
+  function onSolve() {
+    solutions.value = "";
+    protocol.clear();
+    const text = equations.value;
+    setFieldFonts();
+    return calculate(text);
+  }
+
+  async function onExample(number) {
+    const examples = await examplesReady;
+    setFieldFonts();
+    equations.value = examples[number - 1];
+    solutions.value = "";
+    protocol.clear();
+  }
+
+  function onClear() {
+    setFieldFonts();
+    equations.value = "";
+    solutions.value = "";
+    protocol.clear();
+  }
+
+  function command(handler) {
+    return () => {
+      if (busy || !record.started) return;
+      handler();
+    };
+  }
+
+  $("solve").addEventListener("click", command(onSolve));
+  $("clear").addEventListener("click", command(onClear));
+  for (const number of [1, 2, 3, 4]) $(`example${number}`).addEventListener("click", command(() => onExample(number)));
+  $("info").addEventListener("click", command(() => showAbout(0)));
+
+  // ------------------------------------------------------------ start-up
+
+  async function start() {
+    setFieldFonts();
+    record.aboutShownAt = performance.now();
+    await showAbout(3000);
+    record.aboutClosedAt = performance.now();
+    frame.hidden = false;
+    setFieldFonts();
+    equations.focus();
+    let examples;
+    try {
+      examples = await examplesReady;
+    } catch (error) {
+      playSound("error");
+      await showMessage("error", `Der Rechenteil der Seite lässt sich nicht laden:\n${error.message}`);
+      return;
+    }
+    record.started = true;
+    equations.value = examples[3];
+    await calculate(equations.value);
+  }
+
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register("sw.js").catch(() => {});
+  }
+  start();
+})();

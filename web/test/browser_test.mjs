@@ -1,0 +1,494 @@
+// The web page in headless Chromium, against the native lingls-cli.
+//
+//   node browser_test.mjs SITE-FOLDER LINGLS-CLI GROUP
+//
+// GROUP is one of startup, examples, dialogs, fonts, large, offline.  The
+// page's fields must hold exactly what lingls-cli --json gives for the same
+// input.  The large group prints its timings as benchmark figures; it does
+// not judge them.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import {
+  cliJson,
+  findChromium,
+  launchBrowser,
+  loadPuppeteer,
+  randomSystemText,
+  runCases,
+  serve,
+  siteIsBuilt,
+  skipUnless,
+} from "./support.mjs";
+
+const [siteArg, cli, group] = process.argv.slice(2);
+const site = path.resolve(siteArg || "");
+skipUnless(siteIsBuilt(site), `the web page is not built in ${site} (needs Debian's emscripten)`);
+const chromium = findChromium();
+skipUnless(chromium, "chromium is not installed");
+const puppeteer = await loadPuppeteer();
+skipUnless(puppeteer, "puppeteer-core is not installed in web/test (npm ci)");
+assert.ok(fs.existsSync(cli), `no lingls-cli at ${cli}`);
+
+const FAILURE_TEXT = `${"\n".repeat(15)}   Das Gleichungssystem kann nicht gelöst werden !`;
+const QUESTION =
+  "Die Koeffizienten sind sehr groß.\nDie Ergebnisse werden ungenau.\nSoll eine Berechnung erfolgen ?";
+const LARGE = "12345678901234567890123456a + b = 1\na - b = 0";
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// ------------------------------------------------------------ page helpers
+
+async function openPage(browser, url, { waitForAbout = false } = {}) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error));
+  page.errors = errors;
+  await page.goto(url);
+  await page.waitForSelector("#about[open]");
+  if (!waitForAbout) await page.click("#about [data-ok]");
+  await page.waitForFunction(() => window.linGlsPage.runs >= 1, { timeout: 20000 });
+  return page;
+}
+
+function fields(page) {
+  return page.evaluate(() => ({
+    input: document.getElementById("equations").value,
+    solutions: document.getElementById("solutions").value,
+    protocol: [...document.querySelectorAll("#protocol .protocol-block")].map((block) => block.textContent).join(""),
+  }));
+}
+
+function sounds(page) {
+  return page.evaluate(() => window.linGlsPage.sounds.slice());
+}
+
+async function setInput(page, text) {
+  await page.$eval("#equations", (field, value) => {
+    field.value = value;
+  }, text);
+}
+
+// Presses "Lösen" and waits until the run has ended or a dialog is open.
+async function pressSolve(page) {
+  const runs = await page.evaluate(() => window.linGlsPage.runs);
+  await page.click("#solve");
+  await page.waitForFunction(
+    (before) => window.linGlsPage.runs > before || document.getElementById("message").open,
+    { timeout: 30000 },
+    runs,
+  );
+  return runs;
+}
+
+async function waitRunEnd(page, runsBefore) {
+  await page.waitForFunction((before) => window.linGlsPage.runs > before, { timeout: 30000 }, runsBefore);
+}
+
+function dialogState(page) {
+  return page.evaluate(() => {
+    const dialog = document.getElementById("message");
+    return {
+      open: dialog.open,
+      title: document.getElementById("message-title").textContent,
+      text: document.getElementById("message-text").textContent,
+      picture: document.getElementById("message-picture").getAttribute("src"),
+      buttons: [...dialog.querySelectorAll("#message-buttons button")].map((button) => button.textContent),
+      focused: document.activeElement && document.activeElement.textContent,
+    };
+  });
+}
+
+function assertFieldsAs(actual, json, what) {
+  const expected = JSON.parse(json);
+  assert.equal(actual.input, expected.input, `${what}: equations field`);
+  assert.equal(actual.solutions, expected.solutions, `${what}: solutions field`);
+  assert.equal(actual.protocol, expected.protocol, `${what}: calculation field`);
+}
+
+// ------------------------------------------------------------ groups
+
+const groups = {
+  async startup(browser, server) {
+    return [
+      ["the About picture stays 3 s, then example 4 stands solved", async () => {
+        const page = await browser.newPage();
+        await page.goto(server.url);
+        await page.waitForSelector("#about[open]");
+        assert.equal(await page.$eval("#frame", (frame) => frame.hidden), true, "no main window under the picture");
+        assert.match(await page.$eval("#about", (about) => about.textContent), /Version 6\.4/);
+        assert.equal(await page.$eval("#about img", (img) => img.complete && img.naturalWidth), 278);
+        await sleep(2500);
+        assert.equal(await page.$eval("#about", (about) => about.open), true, "still open after 2.5 s");
+        await page.waitForFunction(() => !document.getElementById("about").open, { timeout: 4000 });
+        const closedAfter = await page.evaluate(() => window.linGlsPage.aboutClosedAt - window.linGlsPage.aboutShownAt);
+        assert.ok(closedAfter >= 2990 && closedAfter < 6000, `closed after ${closedAfter} ms`);
+        await page.waitForFunction(() => window.linGlsPage.runs >= 1);
+        assert.equal(await page.$eval("#frame", (frame) => frame.hidden), false);
+        assertFieldsAs(await fields(page), cliJson(cli, "", { example: 4 }), "start-up");
+        assert.deepEqual(await sounds(page), ["information"]);
+        const fontSizes = await page.$$eval("#equations, #solutions, #protocol", (list) =>
+          list.map((field) => getComputedStyle(field).fontSize));
+        assert.deepEqual(fontSizes, ["16px", "16px", "16px"], "Courier at 12 pt");
+        await page.close();
+      }],
+      ["Enter on the picture's OK brings the main window at once", async () => {
+        const page = await browser.newPage();
+        await page.goto(server.url);
+        await page.waitForSelector("#about[open]");
+        const focused = await page.evaluate(() => document.activeElement.textContent);
+        assert.equal(focused, "OK");
+        const pressed = Date.now();
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => window.linGlsPage.runs >= 1, { timeout: 5000 });
+        assert.ok(Date.now() - pressed < 2000, "main window long before the 3 s");
+        assert.equal(await page.$eval("#about", (about) => about.open), false);
+        assertFieldsAs(await fields(page), cliJson(cli, "", { example: 4 }), "start-up after OK");
+        await page.close();
+      }],
+      ["Info opens the About box until OK, Escape or the close box", async () => {
+        const page = await openPage(browser, server.url);
+        for (const how of ["ok", "escape", "close"]) {
+          await page.click("#info");
+          await page.waitForSelector("#about[open]");
+          await sleep(3300);
+          assert.equal(await page.$eval("#about", (about) => about.open), true, "the Info box does not close by itself");
+          if (how === "ok") await page.click("#about [data-ok]");
+          if (how === "escape") await page.keyboard.press("Escape");
+          if (how === "close") await page.click("#about [data-close]");
+          await page.waitForFunction(() => !document.getElementById("about").open, { timeout: 2000 });
+        }
+        assertFieldsAs(await fields(page), cliJson(cli, "", { example: 4 }), "after Info");
+        await page.close();
+      }],
+      ["every control has its German name for a screen reader", async () => {
+        const page = await openPage(browser, server.url);
+        const tree = await page.accessibility.snapshot({ interestingOnly: true });
+        const named = [];
+        const walk = (node) => {
+          named.push(`${node.role}:${node.name}`);
+          for (const child of node.children || []) walk(child);
+        };
+        walk(tree);
+        for (const expected of [
+          "textbox:Gleichungen eingeben", "textbox:Lösungen", "textbox:Rechnung", "button:Lösen", "button:Löschen",
+          "button:Beispiel 1", "button:Beispiel 2", "button:Beispiel 3", "button:Beispiel 4", "spinbutton:Schriftgröße",
+          "button:Info",
+        ]) {
+          assert.ok(named.includes(expected), `${expected} in ${named.join(", ")}`);
+        }
+        assert.equal(await page.$eval("html", (html) => html.lang), "de");
+        assert.deepEqual(page.errors, []);
+        await page.close();
+      }],
+    ];
+  },
+
+  async examples(browser, server) {
+    const cases = [];
+    for (const number of [1, 2, 3, 4]) {
+      cases.push([`Beispiel ${number}, then Lösen, gives the protocol and solutions of lingls-cli`, async () => {
+        const page = await openPage(browser, server.url);
+        await page.click(`#example${number}`);
+        await page.waitForFunction(() => document.getElementById("protocol").textContent === "");
+        const shown = await fields(page);
+        const json = JSON.parse(cliJson(cli, "", { example: number }));
+        assert.equal(shown.solutions, "");
+        assert.equal(shown.protocol, "");
+        const soundsBefore = (await sounds(page)).length;
+        // keyboard only: focus "Lösen" and press Enter
+        await page.focus("#solve");
+        const runs = await page.evaluate(() => window.linGlsPage.runs);
+        await page.keyboard.press("Enter");
+        await waitRunEnd(page, runs);
+        assertFieldsAs(await fields(page), JSON.stringify(json), `example ${number}`);
+        assert.deepEqual((await sounds(page)).slice(soundsBefore), ["information"]);
+        await page.close();
+      }]);
+    }
+    cases.push(["an example only fills the equations; Löschen empties every field", async () => {
+      const page = await openPage(browser, server.url);
+      await page.click("#example2");
+      await page.waitForFunction(() => document.getElementById("solutions").value === "");
+      const shown = await fields(page);
+      assert.equal(shown.input, "\n 3a + 2z = 4,25 - 5y\n\n - a - 6z = -3 -8y\n\n 2a + 3z = 7y + 3/2\n");
+      assert.equal(shown.protocol, "");
+      await page.click("#clear");
+      assert.deepEqual(await fields(page), { input: "", solutions: "", protocol: "" });
+      await page.close();
+    }]);
+    cases.push(["a system typed with the keyboard is solved as lingls-cli solves it", async () => {
+      const page = await openPage(browser, server.url);
+      await page.click("#clear");
+      await page.focus("#equations");
+      const text = "y = 1/2x + 6\ny = 3/2 x - 4";
+      await page.keyboard.type(text);
+      await page.keyboard.press("Tab"); // the solutions field
+      await page.keyboard.press("Tab"); // "Lösen"
+      assert.equal(await page.evaluate(() => document.activeElement.id), "solve");
+      const runs = await page.evaluate(() => window.linGlsPage.runs);
+      await page.keyboard.press("Enter");
+      await waitRunEnd(page, runs);
+      assertFieldsAs(await fields(page), cliJson(cli, text), "typed system");
+      await page.close();
+    }]);
+    return cases;
+  },
+
+  async dialogs(browser, server) {
+    return [
+      ["a wrong character: the error dialog, Enter on Ok, the failure text", async () => {
+        const page = await openPage(browser, server.url);
+        await setInput(page, "3A + b = 1");
+        const soundsBefore = (await sounds(page)).length;
+        const runs = await pressSolve(page);
+        const dialog = await dialogState(page);
+        assert.deepEqual(dialog, {
+          open: true, title: "Gleichungssystem lösen", text: "Unzulässiges Zeichen.", picture: "error.svg",
+          buttons: ["Ok"], focused: "Ok",
+        });
+        assert.deepEqual((await sounds(page)).slice(soundsBefore), ["error"], "the sound comes before the dialog");
+        assert.equal((await fields(page)).protocol, "", "nothing in the calculation while the dialog is open");
+        await page.keyboard.press("Enter");
+        await waitRunEnd(page, runs);
+        const shown = await fields(page);
+        assert.equal(shown.protocol, FAILURE_TEXT);
+        assert.equal(shown.solutions, "");
+        assert.equal(shown.input, "3A + b = 1");
+        assert.deepEqual((await sounds(page)).slice(soundsBefore), ["error", "error"]);
+        await page.close();
+      }],
+      ["a character outside Windows-1252 is refused and stays as typed; Escape closes the error", async () => {
+        const page = await openPage(browser, server.url);
+        const text = "x + y = 3\nx − y = 1 ✓"; // U+2212 minus and a check mark
+        await setInput(page, text);
+        const runs = await pressSolve(page);
+        assert.equal((await dialogState(page)).text, "Unzulässiges Zeichen.");
+        await page.keyboard.press("Escape");
+        await waitRunEnd(page, runs);
+        const shown = await fields(page);
+        assert.equal(shown.input, text);
+        assert.equal(shown.protocol, FAILURE_TEXT);
+        await page.close();
+      }],
+      ["several errors in one run come one after the other, as in lingls-cli", async () => {
+        const page = await openPage(browser, server.url);
+        const text = "2a + 3b = 1\n4a ++ b = 2\nab + c = 3";
+        const expected = JSON.parse(cliJson(cli, text));
+        await setInput(page, text);
+        const runs = await pressSolve(page);
+        const seen = [];
+        while (await page.$eval("#message", (dialog) => dialog.open)) {
+          seen.push((await dialogState(page)).text);
+          await page.click("#message-buttons button");
+          await sleep(50);
+        }
+        await waitRunEnd(page, runs);
+        assert.deepEqual(seen, expected.messages.map((message) => message.text));
+        assertFieldsAs(await fields(page), JSON.stringify(expected), "several errors");
+        await page.close();
+      }],
+      ["the large-coefficient question answered Ja, Nein and with Escape", async () => {
+        const page = await openPage(browser, server.url);
+        for (const [how, answer] of [["Ja", "ja"], ["Nein", "nein"], ["Escape", "ja"]]) {
+          await setInput(page, LARGE);
+          const soundsBefore = (await sounds(page)).length;
+          const runs = await pressSolve(page);
+          const dialog = await dialogState(page);
+          assert.deepEqual(dialog, {
+            open: true, title: "Gleichungssystem lösen", text: QUESTION, picture: "warning.svg",
+            buttons: ["Ja", "Nein"], focused: "Ja",
+          });
+          if (how === "Ja") await page.keyboard.press("Enter");
+          if (how === "Nein") {
+            await page.keyboard.press("Tab");
+            assert.equal(await page.evaluate(() => document.activeElement.textContent), "Nein");
+            await page.keyboard.press("Enter");
+          }
+          if (how === "Escape") await page.keyboard.press("Escape");
+          await waitRunEnd(page, runs);
+          const expected = JSON.parse(cliJson(cli, LARGE, { answer }));
+          assertFieldsAs(await fields(page), JSON.stringify(expected), `question answered ${how}`);
+          assert.deepEqual((await sounds(page)).slice(soundsBefore), expected.sounds, `sounds after ${how}`);
+        }
+        await page.close();
+      }],
+    ];
+  },
+
+  async fonts(browser, server) {
+    const sizes = (page) =>
+      page.$$eval("#equations, #solutions, #protocol", (list) => list.map((field) => getComputedStyle(field).fontSize));
+    const setSize = (page, value) =>
+      page.$eval("#font-size", (control, text) => {
+        control.value = text;
+      }, value);
+    return [
+      ["the font size is taken at the next command, within 12 to 36", async () => {
+        const page = await openPage(browser, server.url);
+        await setSize(page, "20");
+        assert.deepEqual(await sizes(page), ["16px", "16px", "16px"], "not at once");
+        await page.click("#clear");
+        const px20 = `${(20 * 4) / 3}px`;
+        assert.deepEqual((await sizes(page)).map((size) => `${Number.parseFloat(size).toFixed(4)}`),
+          [px20, px20, px20].map((size) => Number.parseFloat(size).toFixed(4)));
+        await setSize(page, "30");
+        await page.click("#info");
+        await page.waitForSelector("#about[open]");
+        await page.keyboard.press("Escape");
+        await page.waitForFunction(() => !document.getElementById("about").open);
+        assert.equal(Number.parseFloat((await sizes(page))[0]).toFixed(2), ((20 * 4) / 3).toFixed(2), "Info keeps 20");
+        await setSize(page, "50");
+        await page.click("#example1");
+        await page.waitForFunction(() => document.getElementById("equations").value.includes("1/2x"));
+        assert.deepEqual(await sizes(page), ["48px", "48px", "48px"], "50 counts as 36");
+        await setSize(page, "");
+        const runs = await pressSolve(page);
+        await waitRunEnd(page, runs);
+        assert.deepEqual(await sizes(page), ["16px", "16px", "16px"], "no number counts as 12");
+        await setSize(page, "3");
+        await page.click("#example4");
+        await page.waitForFunction(() => document.getElementById("solutions").value === "");
+        assert.deepEqual(await sizes(page), ["16px", "16px", "16px"], "3 counts as 12");
+        await page.close();
+      }],
+      ["the calculation at 36 points is still the whole protocol, scrollable both ways", async () => {
+        const page = await openPage(browser, server.url);
+        await setSize(page, "36");
+        const runs = await pressSolve(page);
+        await waitRunEnd(page, runs);
+        assertFieldsAs(await fields(page), cliJson(cli, "", { example: 4 }), "example 4 at 36 pt");
+        const box = await page.$eval("#protocol", (field) => ({
+          width: field.scrollWidth > field.clientWidth,
+          height: field.scrollHeight > field.clientHeight,
+        }));
+        assert.deepEqual(box, { width: true, height: true });
+        await page.close();
+      }],
+    ];
+  },
+
+  async large(browser, server) {
+    const text = randomSystemText(26, 2024);
+    return [
+      ["26 equations: the whole protocol, a page that answers, select-all and copy", async () => {
+        const page = await openPage(browser, server.url);
+        const context = browser.defaultBrowserContext();
+        await context.overridePermissions(server.url.replace(/\/$/, ""), ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+        await setInput(page, text);
+        // The longest stretch the page was busy while the run went on.
+        await page.evaluate(() => {
+          window.longestTask = 0;
+          new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) window.longestTask = Math.max(window.longestTask, entry.duration);
+          }).observe({ type: "longtask" });
+        });
+        const runs = await pressSolve(page);
+        // The exact numbers grow past what the printout shows well: the
+        // question comes, and "Ja" goes on.
+        const question = await page.$eval("#message", (dialog) => dialog.open);
+        if (question) {
+          assert.equal((await dialogState(page)).text, QUESTION);
+          await page.keyboard.press("Enter");
+        }
+        await waitRunEnd(page, runs);
+        const run = await page.evaluate(() => window.linGlsPage.lastRun);
+        const longestTask = await page.evaluate(() => window.longestTask);
+        // How long a key typed right afterwards takes to show.
+        await page.focus("#equations");
+        const keyMs = await page.evaluate(() => new Promise((resolve) => {
+          const field = document.getElementById("equations");
+          const started = performance.now();
+          field.addEventListener("input", () => requestAnimationFrame(() => resolve(performance.now() - started)), { once: true });
+          field.setRangeText("x", field.value.length, field.value.length, "end");
+          field.dispatchEvent(new InputEvent("input", { bubbles: true }));
+        }));
+        const scrollMs = await page.evaluate(() => new Promise((resolve) => {
+          const field = document.getElementById("protocol");
+          const started = performance.now();
+          field.scrollTop = field.scrollHeight;
+          requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - started), 0));
+        }));
+        const expected = JSON.parse(cliJson(cli, text));
+        assert.ok(expected.solved && expected.protocol.length > 10e6, "a solvable system with a long protocol");
+        const shown = await fields(page);
+        assert.equal(shown.protocol.length, expected.protocol.length);
+        assert.ok(shown.protocol === expected.protocol, "the protocol of lingls-cli");
+        assert.equal(shown.solutions, expected.solutions);
+        // select-all and copy give the whole protocol
+        await page.focus("#protocol");
+        await page.keyboard.down("Control");
+        await page.keyboard.press("KeyA");
+        await page.keyboard.up("Control");
+        const copyMs = await page.evaluate(() => {
+          const started = performance.now();
+          document.execCommand("copy");
+          return performance.now() - started;
+        });
+        const copied = await page.evaluate(() => navigator.clipboard.readText());
+        assert.equal(copied.length, expected.protocol.length, "the whole protocol copied");
+        assert.ok(copied === expected.protocol);
+        const mib = (Buffer.byteLength(expected.protocol) / 2 ** 20).toFixed(1);
+        console.log(`benchmark: 26 equations, protocol ${mib} MiB: Lösen to protocol shown ` +
+          `${(run.totalMs - run.dialogMs).toFixed(0)} ms${question ? " besides the time the question stood open" : ""} ` +
+          `(calculation in the worker ${run.calculationMs.toFixed(0)} ms, showing it ${run.renderMs.toFixed(0)} ms); ` +
+          `longest busy stretch of the page ${longestTask.toFixed(0)} ms; a key typed afterwards shows after ` +
+          `${keyMs.toFixed(0)} ms; scrolling to the end ${scrollMs.toFixed(0)} ms; copying the whole protocol ${copyMs.toFixed(0)} ms ` +
+          "(target: protocol shown and page answering within 1000 ms)");
+        await page.close();
+      }],
+    ];
+  },
+
+  async offline(browser, server) {
+    return [
+      ["the page installs as an app: a valid manifest and a service worker", async () => {
+        const page = await openPage(browser, server.url);
+        await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), { timeout: 15000 });
+        const session = await page.createCDPSession();
+        const manifest = await session.send("Page.getAppManifest");
+        assert.deepEqual(manifest.errors, []);
+        assert.equal(JSON.parse(manifest.data).lang, "de");
+        assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+        await page.close();
+      }],
+      ["after the first visit the page works with the network cut off", async () => {
+        const page = await openPage(browser, server.url);
+        await page.waitForFunction(async () => {
+          const registration = await navigator.serviceWorker.ready;
+          return Boolean(registration.active && navigator.serviceWorker.controller);
+        }, { timeout: 15000 }).catch(async () => {
+          await page.reload(); // the first visit installs; from the next load on the worker serves
+          await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), { timeout: 15000 });
+        });
+        await server.close();
+        await page.setOfflineMode(true);
+        await page.reload();
+        await page.waitForSelector("#about[open]");
+        await page.click("#about [data-ok]");
+        await page.waitForFunction(() => window.linGlsPage.runs >= 1, { timeout: 20000 });
+        assertFieldsAs(await fields(page), cliJson(cli, "", { example: 4 }), "offline start-up");
+        await setInput(page, "3A + b = 1");
+        const runs = await pressSolve(page);
+        assert.equal((await dialogState(page)).picture, "error.svg");
+        assert.equal(await page.$eval("#message-picture", (img) => img.complete && img.naturalWidth), 48);
+        await page.keyboard.press("Enter");
+        await waitRunEnd(page, runs);
+        assert.equal((await fields(page)).protocol, FAILURE_TEXT);
+        await page.close();
+      }],
+    ];
+  },
+};
+
+assert.ok(groups[group], `unknown group ${group}`);
+const server = await serve(site);
+const browser = await launchBrowser(puppeteer, chromium);
+let ok = false;
+try {
+  ok = await runCases(await groups[group](browser, server));
+} finally {
+  await browser.close();
+  await server.close();
+}
+process.exit(ok ? 0 : 1);
