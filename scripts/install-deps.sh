@@ -1,21 +1,53 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing LinGls
-# need, and the German locale that the tests use.  Installs only what is
-# missing, so a second run changes nothing.
+# Installs the Debian 12 packages that LinGls needs, as root.  Installs only
+# what is missing, so a second run changes nothing.
+#
+#   bash scripts/install-deps.sh [--screenshots] [--pictures] [--packaging] [--all]
+#
+# Without options: what building, running and every test need.  The groups
+# after it are tools for single scripts, not for the build or the tests:
+#   --screenshots  scripts/screenshot.sh (xdotool, ImageMagick's import)
+#   --pictures     res/make-icons.sh (rsvg-convert, ImageMagick)
+#   --packaging    scripts/make-deb.sh (lintian; dpkg-dev is in the tests)
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config python3
-  libgtest-dev libbenchmark-dev libboost-dev
-  clang-14 libclang-rt-14-dev
-  libwxgtk3.2-dev libcanberra-gtk3-dev sound-theme-freedesktop
-  fonts-urw-base35 fonts-liberation
-  xvfb xauth xdotool imagemagick librsvg2-bin
-  locales
+# Building and running.  libgtk-3-dev is named although wxWidgets brings it:
+# the program calls GTK and GDK directly.
+build=(
+  build-essential cmake pkg-config gzip libboost-dev
+  libwxgtk3.2-dev libgtk-3-dev libcanberra-gtk3-dev
+  sound-theme-freedesktop fonts-urw-base35 fonts-liberation
 )
+# The tests: GoogleTest, the benchmarks' library, clang with its fuzzer and
+# sanitizer runtimes (the fuzz tests, and CI's sanitizer build), the virtual
+# X server, the German locale's sources (the tests make the locale
+# themselves), and the validators and package tools that the installation
+# tests run.
+tests=(
+  python3 libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+  xvfb xauth locales
+  desktop-file-utils appstream man-db groff-base dpkg-dev file binutils
+)
+screenshots=(xvfb xdotool imagemagick)
+pictures=(librsvg2-bin imagemagick)
+packaging=(lintian dpkg-dev file fakeroot)
+
+packages=("${build[@]}" "${tests[@]}")
+for option in "$@"; do
+  case "$option" in
+    --screenshots) packages+=("${screenshots[@]}") ;;
+    --pictures) packages+=("${pictures[@]}") ;;
+    --packaging) packages+=("${packaging[@]}") ;;
+    --all) packages+=("${screenshots[@]}" "${pictures[@]}" "${packaging[@]}") ;;
+    *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
+declare -A seen=()
 for p in "${packages[@]}"; do
+  [[ -n "${seen[$p]:-}" ]] && continue
+  seen[$p]=1
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
@@ -28,7 +60,7 @@ if ((${#missing[@]})); then
   apt-get install -y -q "${missing[@]}"
 fi
 
-# The web page: Debian's emscripten (its optimiser needs node-acorn) and
+# The web page and its tests: Debian's emscripten (its optimiser needs node-acorn) and
 # Chromium for the page's tests; without recommends, which would bring
 # desktop services that nothing here uses.
 web_packages=(emscripten node-acorn chromium)
@@ -52,8 +84,4 @@ if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.lingls-pack
   echo "Installing the npm packages of web/test"
   (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
   cp "$web_tests/package-lock.json" "$web_tests/node_modules/.lingls-package-lock.json"
-fi
-
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

@@ -4,6 +4,7 @@
 #include <wx/uilocale.h>
 
 #include "app_about.h"
+#include "app_icon.h"
 #include "lin_gls_dlg.h"
 
 bool wxDigitalDemoApp::OnInit()
@@ -13,6 +14,7 @@ bool wxDigitalDemoApp::OnInit()
     // depends on the locale.
     wxUILocale::UseDefault();
     wxInitAllImageHandlers();
+    lingls::desktop::UseApplicationId(*this);
     {
         // Shown, waited for and closed within its construction.
         AppAbout startupPicture(nullptr, startupPictureMs);

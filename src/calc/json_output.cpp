@@ -89,7 +89,9 @@ const char* AnswerName(DialogAnswer answer)
 
 void Write(JsonWriter& json, const RunResult& result)
 {
-    json.Raw("{\"solved\": ");
+    json.Raw("{\"format\": ");
+    json.Raw(std::to_string(jsonFormat));
+    json.Raw(",\n \"solved\": ");
     json.Raw(result.solved ? "true" : "false");
     json.Raw(",\n \"input\": ");
     json.String(result.input);

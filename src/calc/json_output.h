@@ -9,6 +9,11 @@
 
 namespace lingls {
 
+// The version of the JSON shape, its first key "format".  It goes up when a
+// key changes its meaning or goes away; new keys may come without it.  The
+// shape is described in the README and in lingls-cli(1).
+inline constexpr int jsonFormat = 1;
+
 void WriteJson(std::FILE* out, const RunResult& result);
 std::string JsonText(const RunResult& result);
 

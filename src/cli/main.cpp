@@ -11,23 +11,10 @@
 #include "calc/examples.h"
 #include "calc/json_output.h"
 #include "calc/run_result.h"
+#include "cli/options.h"
 #include "cli/read_input.h"
 
 namespace {
-
-constexpr const char* usage =
-    "Aufruf: lingls-cli [--json] [--answer=ja|nein] [--example=1..4] [DATEI]\n"
-    "Löst das lineare Gleichungssystem aus DATEI (UTF-8, eine Gleichung je Zeile)\n"
-    "oder von der Standardeingabe und gibt Rechnung und Lösungen aus.\n"
-    "\n"
-    "  --json            Ergebnis als JSON-Objekt ausgeben\n"
-    "  --answer=ja|nein  Antwort auf die Frage nach sehr großen Koeffizienten\n"
-    "                    (Vorgabe: ja)\n"
-    "  --example=N       eines der vier eingebauten Beispiele lösen\n"
-    "  --help            diese Hilfe\n"
-    "  --version         Versionsnummer\n"
-    "\n"
-    "Rückgabewert: 0 gelöst, 1 nicht gelöst, 2 Aufruf- oder Lesefehler.\n";
 
 // ASCII is written straight from the text, which is nearly all of a
 // protocol; only the other bytes are converted.
@@ -108,39 +95,21 @@ int main(int argc, char** argv)
     // not depend on it.
     std::setlocale(LC_ALL, "");
 
-    bool json = false;
-    auto answer = lingls::DialogAnswer::Yes;
-    int example = 0;
-    int sources = 0;
-    const char* path = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help") {
-            std::fputs(usage, stdout);
-            return Finish(0);
-        } else if (arg == "--version") {
-            std::puts("6.4");
-            return Finish(0);
-        } else if (arg == "--json") {
-            json = true;
-        } else if (arg == "--answer=ja") {
-            answer = lingls::DialogAnswer::Yes;
-        } else if (arg == "--answer=nein") {
-            answer = lingls::DialogAnswer::No;
-        } else if (arg.rfind("--example=", 0) == 0 && arg.size() == 11 && arg[10] >= '1' && arg[10] <= '4') {
-            example = arg[10] - '0';
-            ++sources;
-        } else if (arg == "-") {
-            path = nullptr;
-            ++sources;
-        } else if (arg.rfind("-", 0) == 0) {
-            return UsageError("unbekannte Option " + arg);
-        } else {
-            path = argv[i];
-            ++sources;
-        }
+    const lingls::cli::Options cli = lingls::cli::ParseOptions(argc, argv);
+    switch (cli.action) {
+    case lingls::cli::Options::Action::Help:
+        std::fputs(lingls::cli::UsageText(), stdout);
+        return Finish(0);
+    case lingls::cli::Options::Action::Version:
+        std::fputs(lingls::cli::VersionText().c_str(), stdout);
+        return Finish(0);
+    case lingls::cli::Options::Action::UsageError: return UsageError(cli.error);
+    case lingls::cli::Options::Action::Solve: break;
     }
-    if (sources > 1) return UsageError("nur eine Eingabe kann gelesen werden (DATEI, - oder --example)");
+    const bool json = cli.json;
+    const int example = cli.example;
+    const char* path = cli.path;
+    const lingls::DialogAnswer answer = cli.answer;
 
     std::string input;
     if (example != 0) {

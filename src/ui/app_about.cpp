@@ -1,6 +1,5 @@
 #include "app_about.h"
 
-#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/font.h>
 #include <wx/hyperlink.h>
@@ -11,11 +10,12 @@
 #include <wx/timer.h>
 
 #include "app_icon.h"
+#include "lingls_version.h"
 #include "pictures.h"
 
 const char* const aboutTitleLine1 = "Lineare Gleichungssysteme";
 const char* const aboutTitleLine2 = "exakt l\xC3\xB6sen";
-const char* const aboutVersionLine = "Version 6.4";
+const char* const aboutVersionLine = "Version " LINGLS_VERSION;
 const char* const aboutAuthorLine = "LinGls-Projekt, 2026";
 const char* const aboutWebAddress = "https://de.wikipedia.org/wiki/Gau%C3%9F-Jordan-Algorithmus";
 
@@ -63,7 +63,7 @@ AppAbout::AppAbout(wxWindow* parent, int autoCloseMs)
     topSizer->Add(0, 20, 0, 0, 0);
 
     wxBoxSizer* pictureRow = new wxBoxSizer(wxHORIZONTAL);
-    pictureRow->Add(new wxStaticBitmap(this, wxID_ANY, wxBitmap(lingls::desktop::AboutPictureXpm()),
+    pictureRow->Add(new wxStaticBitmap(this, wxID_ANY, lingls::desktop::AboutPicture(),
                                        wxDefaultPosition, wxDefaultSize, 0),
                     1, wxALIGN_CENTER | wxLEFT | wxRIGHT, 20);
     topSizer->Add(pictureRow, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 10);

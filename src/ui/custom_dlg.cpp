@@ -1,6 +1,5 @@
 #include "custom_dlg.h"
 
-#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -31,11 +30,11 @@ CustomDlg::CustomDlg(const wxString& message, const bool* modeFlag, wxWindow* pa
     // The run sounds before it shows the dialog (information for a
     // question, error for an error), so the dialog needs no sound here.
     const bool errorMode = *modeFlag;
-    const wxBitmap picture(errorMode ? lingls::desktop::ErrorPictureXpm()
-                                     : lingls::desktop::WarningPictureXpm());
+    const wxBitmapBundle& picture =
+        errorMode ? lingls::desktop::ErrorPicture() : lingls::desktop::WarningPicture();
 
-    wxStaticBitmap* pictureCtrl = new wxStaticBitmap(
-        this, wxID_ANY, picture, wxPoint(0, 0), wxSize(picture.GetWidth(), picture.GetHeight()), 0);
+    wxStaticBitmap* pictureCtrl = new wxStaticBitmap(this, wxID_ANY, picture, wxPoint(0, 0),
+                                                     picture.GetPreferredLogicalSizeFor(this), 0);
     wxBoxSizer* pictureSizer = new wxBoxSizer(wxHORIZONTAL);
     pictureSizer->Add(pictureCtrl, 0, 0, 0);
     messageRow->Add(pictureSizer, 1, wxALIGN_CENTER | wxLEFT | wxRIGHT, 0);

@@ -1,33 +1,54 @@
 #include "pictures.h"
 
-// Each picture file declares one static array; they are included here once.
-#include "about.xpm"
-#include "error.xpm"
-#include "icon128.xpm"
-#include "icon16.xpm"
-#include "icon256.xpm"
-#include "icon32.xpm"
-#include "icon48.xpm"
-#include "icon57.xpm"
-#include "warning.xpm"
-
 namespace lingls::desktop {
+namespace svg {
+// In the generated pictures_svg.cpp.
+extern const char about[];
+extern const char warning[];
+extern const char error[];
+extern const char icon[];
+extern const char iconSmall[];
+}  // namespace svg
 
-XpmData AboutPictureXpm() { return aboutPicture; }
-XpmData WarningPictureXpm() { return warningPicture; }
-XpmData ErrorPictureXpm() { return errorPicture; }
+namespace {
 
-XpmData IconXpm(int size)
+// Kept for the whole process and never destroyed: the bitmaps inside belong
+// to the toolkit, which is gone by the time static objects are destroyed.
+const wxBitmapBundle& Kept(const char* source, int width, int height)
 {
-    switch (size) {
-    case 16: return icon16_xpm;
-    case 32: return icon32_xpm;
-    case 48: return icon48_xpm;
-    case 57: return icon57_xpm;
-    case 128: return icon128_xpm;
-    case 256: return icon256_xpm;
-    default: return nullptr;
-    }
+    return *new wxBitmapBundle(wxBitmapBundle::FromSVG(source, wxSize(width, height)));
+}
+
+}  // namespace
+
+const wxBitmapBundle& AboutPicture()
+{
+    static const wxBitmapBundle& picture = Kept(svg::about, 278, 220);
+    return picture;
+}
+
+const wxBitmapBundle& WarningPicture()
+{
+    static const wxBitmapBundle& picture = Kept(svg::warning, 48, 48);
+    return picture;
+}
+
+const wxBitmapBundle& ErrorPicture()
+{
+    static const wxBitmapBundle& picture = Kept(svg::error, 48, 48);
+    return picture;
+}
+
+const wxBitmapBundle& SmallIconPicture()
+{
+    static const wxBitmapBundle& picture = Kept(svg::iconSmall, 16, 16);
+    return picture;
+}
+
+const wxBitmapBundle& IconPicture()
+{
+    static const wxBitmapBundle& picture = Kept(svg::icon, 256, 256);
+    return picture;
 }
 
 }  // namespace lingls::desktop

@@ -5,7 +5,7 @@ against a file, UTF-8 in and out, independence of the locale, and zeros that
 never print as "-0".
 
 Usage: cli_test.py PATH-TO-lingls-cli [GROUP...]
-GROUP: shapes, large_coefficients, help_and_version, exit_codes,
+GROUP: shapes, large_coefficients, help_and_version, options, exit_codes,
 stdin_and_file, utf8, locale, zeros (all when none is named).
 Ends with the line "N passed, M failed"; exits 1 when anything failed.
 """
@@ -15,6 +15,7 @@ import os
 import re
 import subprocess
 import sys
+import shutil
 import tempfile
 from fractions import Fraction
 
@@ -28,7 +29,7 @@ HEADING = "Lösung mit dem Gauß-Algorithmus:\n"
 LARGE_QUESTION = ("Die Koeffizienten sind sehr groß.\nDie Ergebnisse werden ungenau.\n"
                   "Soll eine Berechnung erfolgen ?")
 
-SOLVED_KEYS = {"solved", "input", "solutions", "protocol", "messages", "sounds", "variables", "values"}
+SOLVED_KEYS = {"format", "solved", "input", "solutions", "protocol", "messages", "sounds", "variables", "values"}
 FAILED_KEYS = SOLVED_KEYS - {"variables", "values"}
 
 # A system whose numbers grow past 25 digits in the first printout.
@@ -65,11 +66,11 @@ def environment(locale="C"):
     return env
 
 
-def run(args, stdin=b"", locale="C", stdout=subprocess.PIPE):
+def run(args, stdin=b"", locale="C", stdout=subprocess.PIPE, cwd=None):
     if isinstance(stdin, str):
         stdin = stdin.encode("utf-8")
     result = subprocess.run([CLI, *args], input=stdin, stdout=stdout, stderr=subprocess.PIPE,
-                            env=environment(locale), timeout=60)
+                            env=environment(locale), timeout=60, cwd=cwd)
     return Result(result.returncode, result.stdout or b"", result.stderr)
 
 
@@ -183,19 +184,66 @@ def test_large_coefficients():
 # ---------------------------------------------------------------- options, exit codes
 
 def test_help_and_version():
-    version = run(["--version"])
-    check_equal("--version: output", version.out, b"6.4\n")
-    check_equal("--version: exit code", version.code, 0)
-    check_equal("--version: standard error", version.err, b"")
+    # The GNU form: name and version, copyright, licence.  The version comes
+    # from the build (LINGLS_VERSION, set by CTest).
+    want_version = os.environ.get("LINGLS_VERSION", "6.4")
+    for args in (["--version"], ["-V"], ["--vers"], ["--version", "--bogus"]):
+        version = run(args)
+        lines = version.out.decode("utf-8").splitlines()
+        check_equal(f"{' '.join(args)}: first line", lines[:1], [f"lingls-cli (LinGls) {want_version}"])
+        check(f"{' '.join(args)}: copyright line", len(lines) > 1 and re.fullmatch(r"Copyright \(C\) \d{4} .+", lines[1]),
+              repr(lines[1:2]))
+        check(f"{' '.join(args)}: licence line", len(lines) > 2 and lines[2].startswith("Lizenz GPLv3+"), repr(lines[2:3]))
+        check_equal(f"{' '.join(args)}: exit code", version.code, 0)
+        check_equal(f"{' '.join(args)}: standard error", version.err, b"")
+    check_equal("-h is --help", run(["-h"]).out, run(["--help"]).out)
     usage = run(["--help"])
     text = usage.out.decode("utf-8")
     check_equal("--help: exit code", usage.code, 0)
     check_equal("--help: standard error", usage.err, b"")
     check("--help: first line", text.startswith("Aufruf: lingls-cli "), repr(text[:60]))
-    for option in ["--json", "--answer=ja|nein", "--example=N", "--help", "--version"]:
+    for option in ["-j, --json", "-a, --answer=ja|nein", "-e, --example=N", "-h, --help", "-V, --version"]:
         check(f"--help: names {option}", option in text, "")
     check("--help: names the exit codes", "0 gelöst, 1 nicht gelöst, 2 Aufruf- oder Lesefehler" in text, "")
     check_equal("--help before other arguments wins", run(["--help", "--bogus", "a", "b"]).out, usage.out)
+
+
+def test_options():
+    # getopt_long: short forms, "--answer nein" as two words, unique
+    # prefixes of the long names, options after the file, "--" before a file
+    # whose name starts with "-".
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "gleichungen.txt")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(LARGE)
+        dashed = os.path.join(folder, "-gleichungen.txt")
+        shutil.copy(path, dashed)
+        reference_no = run(["--json", "--answer=nein", path])
+        reference_yes = run(["--json", "--answer=ja", path])
+        check("reference: nein stops the run", reference_no.code == 1 and reference_yes.code == 0,
+              (reference_no.code, reference_yes.code))
+        spellings = [
+            ("-j -a nein", ["-j", "-a", "nein", path], reference_no),
+            ("-ja nein (grouped)", ["-ja", "nein", path], reference_no),
+            ("-janein", ["-janein", path], reference_no),
+            ("--answer nein", ["--json", "--answer", "nein", path], reference_no),
+            ("--ans=nein --js", ["--js", "--ans=nein", path], reference_no),
+            ("options after the file", [path, "--json", "--answer", "nein"], reference_no),
+            ("-- before the file", ["--json", "--answer=nein", "--", path], reference_no),
+            ("-- before a file named -…", ["--json", "-a", "nein", "--", "-gleichungen.txt"], reference_no),
+            ("--a ja", ["--j", "--a", "ja", path], reference_yes),
+        ]
+        for name, args, want in spellings:
+            got = run(args, cwd=folder)
+            check_equal(f"options {name}", (got.code, got.out, got.err), (want.code, want.out, want.err))
+        example = run(["--json", "--example=3"])
+        for args in (["-je3"], ["-j", "-e", "3"], ["--json", "--ex", "3"], ["--ex=3", "--j"]):
+            got = run(args)
+            check_equal(f"options {' '.join(args)}", (got.code, got.out), (example.code, example.out))
+        # Without "--" a name starting with "-" is an option.
+        check_equal("a file named -… without --", run(["-gleichungen.txt"], cwd=folder).code, 2)
+        from_dash = run(["--json", "--", "-"], "x + y = 3\nx - y = 1\n")
+        check_equal("-- - reads standard input", from_dash.code, 0)
 
 
 def test_exit_codes():
@@ -214,9 +262,15 @@ def test_exit_codes():
             ("unknown option", ["--bogus"], 2, "lingls-cli: unbekannte Option --bogus"),
             ("unknown option after a file", [first, "-x"], 2, "lingls-cli: unbekannte Option -x"),
             ("answer neither ja nor nein", ["--answer=vielleicht", first], 2,
-             "lingls-cli: unbekannte Option --answer=vielleicht"),
-            ("example 0", ["--example=0"], 2, "lingls-cli: unbekannte Option --example=0"),
-            ("example 5", ["--example=5"], 2, "lingls-cli: unbekannte Option --example=5"),
+             "lingls-cli: ungültige Antwort »vielleicht« für --answer, erlaubt sind ja und nein"),
+            ("example 0", ["--example=0"], 2,
+             "lingls-cli: ungültiges Beispiel »0« für --example, erlaubt sind 1 bis 4"),
+            ("example 5", ["-e", "5"], 2, "lingls-cli: ungültiges Beispiel »5« für --example"),
+            ("example 12", ["--example=12"], 2, "lingls-cli: ungültiges Beispiel »12« für --example"),
+            ("answer without its argument", [first, "--answer"], 2, "lingls-cli: --answer braucht ein Argument"),
+            ("an argument for --json", ["--json=1", first], 2, "lingls-cli: --json erwartet kein Argument"),
+            ("unknown long option with an argument", ["--bogus=1"], 2, "lingls-cli: unbekannte Option --bogus ("),
+            ("unknown short option in a group", ["-jq", first], 2, "lingls-cli: unbekannte Option -q ("),
             ("example and file", ["--example=1", first], 2, "lingls-cli: nur eine Eingabe kann gelesen werden"),
             ("two files", [first, second], 2, "lingls-cli: nur eine Eingabe kann gelesen werden"),
             ("a file and standard input", [first, "-"], 2, "lingls-cli: nur eine Eingabe kann gelesen werden"),
@@ -350,7 +404,7 @@ def locale_available(name):
 
 def test_locale():
     german = "de_DE.UTF-8"
-    check(f"locale {german} is installed (scripts/install-deps.sh makes it)", locale_available(german), "")
+    check(f"locale {german} is there (ctest makes it into LOCPATH)", locale_available(german), "")
     decimal = run([], DECIMAL_RESULT, locale=german)
     check("decimal result under de_DE", decimal.out.endswith(b"x = 333.3333333333\n\ny = 0.3333333333\n"),
           repr(decimal.out[-50:]))
@@ -395,6 +449,7 @@ GROUPS = {
     "shapes": test_shapes,
     "large_coefficients": test_large_coefficients,
     "help_and_version": test_help_and_version,
+    "options": test_options,
     "exit_codes": test_exit_codes,
     "stdin_and_file": test_stdin_and_file,
     "utf8": test_utf8,

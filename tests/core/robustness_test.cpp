@@ -129,7 +129,7 @@ TEST(Locale, GermanLocaleChangesNoByte)
 
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-        << "the German locale is missing: localedef -i de_DE -f UTF-8 de_DE.UTF-8";
+        << "the German locale is missing (ctest makes it with tests/make_locale.sh into LOCPATH)";
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const Outcome german = Solve(inputs[i]);
         EXPECT_EQ(german.protocol, plain[i].protocol) << inputs[i];

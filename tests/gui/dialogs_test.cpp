@@ -5,6 +5,7 @@
 
 #include "app_about.h"
 #include "custom_dlg.h"
+#include "lingls_version.h"
 #include "main_window_fixture.h"
 
 namespace guitest {
@@ -151,7 +152,7 @@ TEST_F(Dialogs, AboutBoxContents)
     EXPECT_EQ(shown.kind, "AppAbout");
     EXPECT_EQ(shown.title, " Info");
     EXPECT_EQ(shown.texts, (std::vector<wxString>{wxString::FromUTF8(aboutTitleLine1),
-                                                  wxString::FromUTF8(aboutTitleLine2), "Version 6.4",
+                                                  wxString::FromUTF8(aboutTitleLine2), "Version " LINGLS_VERSION,
                                                   wxString::FromUTF8(aboutAuthorLine)}));
     EXPECT_EQ(shown.textPointSizes, (std::vector<int>{20, 20, 12, 12}));
     EXPECT_EQ(shown.textBold, (std::vector<bool>{true, true, true, true}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui_support.h"
+#include "lingls_version.h"
 
 // Xlib last: its macros (None, Status, Bool) would clash with the toolkit.
 #include <X11/Xatom.h>
@@ -111,6 +112,18 @@ TEST(Program, IgnoresItsArgumentsAndClosesWithoutAQuestion)
     int status = 0;
     if (mainWindow != 0) {
         EXPECT_EQ(FindWindowNamed(display, " Info"), 0u) << "the picture has gone";
+        // The desktop entry's StartupWMClass: the desktop matches the window
+        // with the entry and its icon by this class.
+        XClassHint hint{};
+        EXPECT_NE(XGetClassHint(display, mainWindow, &hint), 0) << "no WM_CLASS";
+        if (hint.res_name != nullptr) {
+            EXPECT_STREQ(hint.res_name, LINGLS_APP_ID);
+            XFree(hint.res_name);
+        }
+        if (hint.res_class != nullptr) {
+            EXPECT_STREQ(hint.res_class, LINGLS_APP_ID);
+            XFree(hint.res_class);
+        }
         SendCloseRequest(display, mainWindow);
         const bool ended = WaitForExit(pid, 20.0, &status);
         EXPECT_TRUE(ended) << "the program did not end on close";

@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Tests of an installed LinGls: what `cmake --install` puts into a DESTDIR,
+the desktop entry and the AppStream metainfo against their validators, the
+manual pages against groff's warnings (and the JSON shape they describe
+against the program), and the Debian package's fields and files.
+
+Usage: install_test.py GROUP...   GROUP: install_tree, desktop_files,
+man_pages, deb_package.  The build is named by the environment:
+LINGLS_BUILD_DIR, LINGLS_SOURCE_DIR, LINGLS_VERSION, LINGLS_APP_ID,
+LINGLS_METAINFO, LINGLS_DESKTOP (1 or 0).
+Ends with "N passed, M failed"; exits 1 when anything failed.
+"""
+
+import glob
+import json
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+BUILD = os.environ["LINGLS_BUILD_DIR"]
+SOURCE = os.environ["LINGLS_SOURCE_DIR"]
+VERSION = os.environ["LINGLS_VERSION"]
+APP_ID = os.environ["LINGLS_APP_ID"]
+METAINFO = os.environ["LINGLS_METAINFO"]
+DESKTOP = os.environ.get("LINGLS_DESKTOP", "1") == "1"
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+PASSED = 0
+FAILED = 0
+
+
+def check(name, condition, detail=""):
+    global PASSED, FAILED
+    if condition:
+        PASSED += 1
+    else:
+        FAILED += 1
+        print(f"FAIL {name}" + (f": {detail}" if detail else ""))
+
+
+def check_equal(name, got, want):
+    check(name, got == want, f"\n  got:  {got!r}\n  want: {want!r}")
+
+
+def run(args, **kwargs):
+    return subprocess.run(args, capture_output=True, text=True, **kwargs)
+
+
+def expected_files():
+    """Every file under /usr that an installation holds."""
+    files = {"bin/lingls-cli", "share/man/man1/lingls-cli.1.gz",
+             "share/doc/lingls/copyright", "share/doc/lingls/changelog.gz"}
+    if DESKTOP:
+        files |= {"bin/lingls", "share/man/man1/lingls.1.gz",
+                  f"share/applications/{APP_ID}.desktop",
+                  f"share/metainfo/{APP_ID}.metainfo.xml",
+                  f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"}
+        files |= {f"share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES}
+    return {"usr/" + f for f in files}
+
+
+def files_under(root):
+    found = set()
+    for folder, _, names in os.walk(root):
+        for name in names:
+            found.add(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+# ---------------------------------------------------------------- install tree
+
+def test_install_tree():
+    with tempfile.TemporaryDirectory() as destdir:
+        env = dict(os.environ, DESTDIR=destdir)
+        result = run(["cmake", "--install", BUILD, "--prefix", "/usr"], env=env)
+        check_equal("cmake --install: exit code", result.returncode, 0)
+        got = files_under(destdir)
+        check_equal("installed files", sorted(got), sorted(expected_files()))
+
+        for program in ("lingls", "lingls-cli") if DESKTOP else ("lingls-cli",):
+            path = os.path.join(destdir, "usr/bin", program)
+            check(f"{program} is executable", os.access(path, os.X_OK))
+            # The pictures are compiled in: nothing in the program points
+            # back at the source tree or the build tree.
+            with open(path, "rb") as f:
+                data = f.read()
+            for tree in (SOURCE, BUILD):
+                check(f"{program} names no file of {tree}", (tree + "/res").encode() not in data)
+
+        # The installed command works from any folder.
+        cli = os.path.join(destdir, "usr/bin/lingls-cli")
+        solved = run([cli, "--example=1"], cwd="/")
+        check_equal("installed lingls-cli solves from /", solved.returncode, 0)
+        check("installed lingls-cli: solutions", solved.stdout.endswith("x = 10\n\ny = 11\n"), solved.stdout[-40:])
+
+        if DESKTOP:
+            for size in ICON_SIZES:
+                path = os.path.join(destdir, f"usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
+                check_equal(f"icon {size}x{size}: size", png_size(path), (size, size))
+            svg = os.path.join(destdir, f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg")
+            root = ET.parse(svg).getroot()
+            check_equal("scalable icon is SVG", root.tag, "{http://www.w3.org/2000/svg}svg")
+
+        for page in glob.glob(os.path.join(destdir, "usr/share/man/man1/*.gz")):
+            check(f"{os.path.basename(page)} is gzip", open(page, "rb").read(2) == b"\x1f\x8b")
+
+
+# ---------------------------------------------------------------- desktop files
+
+def test_desktop_files():
+    desktop = os.path.join(SOURCE, "data", f"{APP_ID}.desktop")
+    result = run(["desktop-file-validate", desktop])
+    check_equal("desktop-file-validate: exit code", result.returncode, 0)
+    # desktop-file-validate gives one hint that the entry keeps on purpose:
+    # Education, Math and Science are the categories the calculators of the
+    # distribution use, and Education and Science are both main categories.
+    lines = [line for line in result.stdout.splitlines()
+             if "contains more than one main category" not in line]
+    check_equal("desktop-file-validate: no other output", lines, [])
+
+    entry = {}
+    with open(desktop, encoding="utf-8") as f:
+        for line in f:
+            if "=" in line and not line.startswith("#"):
+                key, value = line.rstrip("\n").split("=", 1)
+                entry[key] = value
+    for key, value in [("Type", "Application"), ("Exec", "lingls"), ("Icon", APP_ID),
+                       ("Terminal", "false"), ("StartupNotify", "true"), ("StartupWMClass", APP_ID),
+                       ("Categories", "Education;Math;Science;")]:
+        check_equal(f"desktop entry {key}", entry.get(key), value)
+    for key in ("Name[de]", "Comment[de]", "Keywords", "Keywords[de]"):
+        check(f"desktop entry has {key}", bool(entry.get(key)))
+    for word in ("Gleichungssystem", "Gauß", "Matrix"):
+        check(f"German keyword {word}", word in entry.get("Keywords[de]", "").split(";"))
+    check("English keyword linear equations", "linear equations" in entry.get("Keywords", "").split(";"))
+
+    result = run(["appstreamcli", "validate", "--pedantic", "--no-net", "--format=yaml", METAINFO])
+    issues = re.findall(r"tag: ([\w-]+)", result.stdout)
+    # The one pedantic hint left: reverse-DNS IDs of desktop programs
+    # customarily keep the program's capitals (org.lingls.LinGls).
+    check_equal("appstreamcli validate --pedantic: issues",
+                [tag for tag in issues if tag != "cid-contains-uppercase-letter"], [])
+    check_equal("appstreamcli validate: exit code", result.returncode, 0)
+
+    root = ET.parse(METAINFO).getroot()
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    check_equal("metainfo id", root.findtext("id"), APP_ID)
+    check_equal("metainfo licence", root.findtext("project_license"), "GPL-3.0-or-later")
+    check_equal("metainfo launchable", root.findtext("launchable"), f"{APP_ID}.desktop")
+    check_equal("metainfo provides", sorted(b.text for b in root.iter("binary")), ["lingls", "lingls-cli"])
+    check_equal("metainfo release", [r.get("version") for r in root.iter("release")], [VERSION])
+    check("metainfo release date", re.fullmatch(r"\d{4}-\d\d-\d\d", root.find("releases/release").get("date") or ""))
+    check("metainfo German summary", any(s.get(lang) == "de" for s in root.iter("summary")))
+    check("metainfo German description", any(p.get(lang) == "de" for p in root.iter("p")))
+    check("metainfo content rating", root.find("content_rating") is not None)
+
+
+# ---------------------------------------------------------------- manual pages
+
+SECTIONS = ["NAME", "ÜBERSICHT", "BESCHREIBUNG", "OPTIONEN", "EXIT-STATUS", "BEISPIELE", "SIEHE AUCH"]
+
+
+def man_keys(page_text):
+    """The keys listed under .SH JSON, in order."""
+    part = page_text.split(".SH JSON", 1)[1].split("\n.SH ", 1)[0]
+    return re.findall(r"^\.TP\n\.B (\w+)$", part, re.M)
+
+
+def readme_keys():
+    with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as f:
+        text = f.read()
+    part = text.split("### JSON", 1)[1].split("\n#", 1)[0]
+    return re.findall(r"^- `(\w+)`", part, re.M)
+
+
+def test_man_pages():
+    for name in ("lingls.1", "lingls-cli.1"):
+        path = os.path.join(SOURCE, "data", name)
+        env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
+        result = run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", path], env=env)
+        check_equal(f"{name}: man exit code", result.returncode, 0)
+        check_equal(f"{name}: no warnings", result.stderr, "")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        sections = re.findall(r"^\.SH (.+)$", text, re.M)
+        check_equal(f"{name}: sections", [s for s in sections if s != "JSON"], SECTIONS)
+        check(f"{name}: names version {VERSION}", f'"LinGls {VERSION}"' in text.split("\n.SH", 1)[0])
+
+    # The JSON shape is described twice, in lingls-cli(1) and in the README:
+    # the same keys as the program writes, in its order.
+    with open(os.path.join(SOURCE, "data", "lingls-cli.1"), encoding="utf-8") as f:
+        documented = man_keys(f.read())
+    cli = os.path.join(BUILD, "src/cli/lingls-cli")
+    written = list(json.loads(run([cli, "--json", "--example=1"]).stdout).keys())
+    check_equal("JSON keys in lingls-cli(1)", documented, written)
+    check_equal("JSON keys in the README", readme_keys(), written)
+
+
+# ---------------------------------------------------------------- Debian package
+
+def control_fields(info):
+    fields, key = {}, None
+    for line in info.splitlines():
+        if line.startswith("  ") and key is not None:
+            fields[key] += "\n" + line.strip()
+        elif re.match(r"^ [A-Za-z-]+:", line):
+            key, value = line.strip().split(":", 1)
+            fields[key] = value.strip()
+    return fields
+
+
+def test_deb_package():
+    if shutil.which("dpkg-deb") is None:
+        check("dpkg-deb is installed (scripts/install-deps.sh)", False)
+        return
+    with tempfile.TemporaryDirectory() as out:
+        result = run(["cpack", "--config", os.path.join(BUILD, "CPackConfig.cmake"), "-B", out])
+        check_equal("cpack: exit code", result.returncode, 0)
+        if result.returncode != 0:
+            print(result.stdout[-2000:], result.stderr[-2000:])
+            return
+        debs = glob.glob(os.path.join(out, "*.deb"))
+        check_equal("one package", len(debs), 1)
+        deb = debs[0]
+        arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+        check_equal("package file name", os.path.basename(deb), f"lingls_{VERSION}-1_{arch}.deb")
+
+        fields = control_fields(run(["dpkg-deb", "--info", deb]).stdout)
+        check_equal("Package", fields.get("Package"), "lingls")
+        check_equal("Version", fields.get("Version"), f"{VERSION}-1")
+        check_equal("Section", fields.get("Section"), "math")
+        check_equal("Priority", fields.get("Priority"), "optional")
+        check_equal("Recommends", fields.get("Recommends"), "sound-theme-freedesktop, fonts-urw-base35")
+        depends = fields.get("Depends", "")
+        libraries = ["libc6", "libstdc++6"] + (["libwxgtk3.2-1", "libcanberra-gtk3-0"] if DESKTOP else [])
+        for library in libraries:
+            check(f"Depends names {library} (shlibdeps)", re.search(rf"\b{re.escape(library)}\b", depends),
+                  depends)
+        check("Maintainer has an address", re.fullmatch(r".+ <[^@ ]+@[^@ ]+>", fields.get("Maintainer", "")))
+        description = fields.get("Description", "")
+        check("Description: English", "systems of linear equations" in description, description)
+        check("Description: German", "Gleichungssysteme" in description, description)
+
+        listing = run(["dpkg-deb", "-c", deb]).stdout.splitlines()
+        files = {line.split()[-1].lstrip("./") for line in listing if line.startswith("-")}
+        check_equal("package files", sorted(files),
+                    sorted(expected_files() | {"usr/share/doc/lingls/changelog.Debian.gz",
+                                               "usr/share/lintian/overrides/lingls"}))
+        modes = {line.split()[-1].lstrip("./"): line.split()[0] for line in listing}
+        for path, mode in sorted(modes.items()):
+            want = "drwxr-xr-x" if mode.startswith("d") else "-rwxr-xr-x" if path.startswith("usr/bin/") \
+                else "-rw-r--r--"
+            check_equal(f"mode of {path}", mode, want)
+
+        unpacked = os.path.join(out, "unpacked")
+        run(["dpkg-deb", "-x", deb, unpacked])
+        for program in ("lingls", "lingls-cli") if DESKTOP else ("lingls-cli",):
+            sections = run(["readelf", "-S", "-W", os.path.join(unpacked, "usr/bin", program)]).stdout
+            check(f"{program} is stripped", ".symtab" not in sections and ".debug_info" not in sections)
+        for name in ("changelog.gz", "changelog.Debian.gz"):
+            path = os.path.join(unpacked, "usr/share/doc/lingls", name)
+            with open(path, "rb") as f:
+                head = f.read(10)
+            check(f"{name}: gzip without name or time", head[:2] == b"\x1f\x8b" and head[3] & 0x08 == 0
+                  and head[4:8] == b"\0\0\0\0", head.hex())
+        debian_changelog = run(["sh", "-c", f"gzip -dc '{unpacked}/usr/share/doc/lingls/changelog.Debian.gz'"])
+        check("changelog.Debian names the version",
+              debian_changelog.stdout.startswith(f"lingls ({VERSION}-1) "), debian_changelog.stdout[:60])
+
+
+GROUPS = {
+    "install_tree": test_install_tree,
+    "desktop_files": test_desktop_files,
+    "man_pages": test_man_pages,
+    "deb_package": test_deb_package,
+}
+
+
+def main():
+    for group in sys.argv[1:] or GROUPS:
+        GROUPS[group]()
+    print(f"{PASSED} passed, {FAILED} failed")
+    return 1 if FAILED else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
