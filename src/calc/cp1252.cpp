@@ -124,4 +124,16 @@ std::string Utf8FromCp1252(std::string_view bytes)
     return out;
 }
 
+std::string TypedTextFromUtf8(std::string bytes)
+{
+    const std::size_t skip = bytes.size() - WithoutByteOrderMark(bytes).size();
+    // Files saved on Windows end their lines with CR LF; the equations know
+    // only line feeds.  Done in place: the input may be large.
+    std::size_t kept = 0;
+    for (std::size_t i = skip; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) bytes[kept++] = bytes[i];
+    bytes.resize(kept);
+    return Cp1252FromUtf8(bytes);
+}
+
 }  // namespace lingls

@@ -37,7 +37,7 @@ std::string WithoutBlanks(const std::string& text)
 std::string WithBlanksAroundSigns(const std::string& text)
 {
     std::string out;
-    out.reserve(text.size() * 2);
+    out.reserve(text.size() * 3);  // at most « + » for each character
     for (char c : text) {
         if (IsSign(c) || c == '=') {
             if (out.empty() || out.back() != ' ') out += ' ';

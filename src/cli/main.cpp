@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "calc/cp1252.h"
 #include "calc/examples.h"
 #include "calc/json_output.h"
@@ -65,7 +69,7 @@ int ReadInput(const char* path, std::string& input)
     if (path != nullptr) std::fclose(in);
     switch (result) {
     case lingls::cli::ReadResult::Ok:
-        input = lingls::cli::InputFromUtf8(std::move(bytes));
+        input = lingls::TypedTextFromUtf8(std::move(bytes));
         return 0;
     case lingls::cli::ReadResult::TooLarge:
         std::fprintf(stderr, "lingls-cli: %s ist zu groß: mehr als %zu MiB werden nicht gelesen\n", name,
@@ -94,6 +98,13 @@ int main(int argc, char** argv)
     // Like the desktop program, run under the user's locale: the texts must
     // not depend on it.
     std::setlocale(LC_ALL, "");
+#if defined(__GLIBC__)
+    // The run rewrites a large input in several passes, each into a new
+    // text.  With a fixed threshold every text of 1 MiB or more gets memory
+    // of its own, which goes back to the system when the text is freed,
+    // instead of staying in the heap (glibc raises the threshold otherwise).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 
     const lingls::cli::Options cli = lingls::cli::ParseOptions(argc, argv);
     switch (cli.action) {

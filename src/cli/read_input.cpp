@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "calc/cp1252.h"
-
 namespace lingls::cli {
 
 ReadResult ReadAll(std::FILE* in, std::string& text, std::size_t limit)
@@ -25,18 +23,6 @@ ReadResult ReadAll(std::FILE* in, std::string& text, std::size_t limit)
         if (text.size() > limit) return ReadResult::TooLarge;
     }
     return std::ferror(in) == 0 ? ReadResult::Ok : ReadResult::Failed;
-}
-
-std::string InputFromUtf8(std::string bytes)
-{
-    const std::size_t skip = bytes.size() - WithoutByteOrderMark(bytes).size();
-    // Files saved on Windows end their lines with CR LF; the equations know
-    // only line feeds.  Done in place: the input may be large.
-    std::size_t kept = 0;
-    for (std::size_t i = skip; i < bytes.size(); ++i)
-        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) bytes[kept++] = bytes[i];
-    bytes.resize(kept);
-    return Cp1252FromUtf8(bytes);
 }
 
 }  // namespace lingls::cli

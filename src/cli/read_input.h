@@ -19,9 +19,4 @@ enum class ReadResult { Ok, Failed, TooLarge };
 // which), TooLarge as soon as more than limit bytes have come.
 ReadResult ReadAll(std::FILE* in, std::string& text, std::size_t limit = maxInputBytes);
 
-// The text that the run gets from the bytes read: one leading byte order
-// mark skipped, CR LF line ends made line feeds, and the whole converted to
-// Windows-1252 (a lone CR stays and is refused like any strange character).
-std::string InputFromUtf8(std::string bytes);
-
 }  // namespace lingls::cli

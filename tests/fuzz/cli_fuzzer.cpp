@@ -274,7 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fclose(in);
     }
 
-    const std::string input = lingls::cli::InputFromUtf8(read);
+    const std::string input = lingls::TypedTextFromUtf8(read);
     if (input.size() > bytes.size()) Fail("the text is never longer than the bytes", bytes);
     const std::string utf8 = lingls::Utf8FromCp1252(input);
     if (!IsStrictUtf8(utf8)) Fail("the text in UTF-8 is strict UTF-8", bytes, utf8);
