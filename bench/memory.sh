@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak memory of lingls-cli on the 26-equation system of lingls_bench, next
 # to the size of the protocol it writes (target: peak at most 2 times the
-# protocol).  Usage: bench/memory.sh [BUILD-FOLDER]   (default: build)
+# protocol), and on large inputs (target: peak at most 8 times the input).
+# Usage: bench/memory.sh [BUILD-FOLDER]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -45,3 +46,37 @@ print(f"26 equations: protocol {protocol} bytes ({protocol / 2**20:.1f} MiB), "
       f"wall clock {seconds}")
 print("target (peak at most 2 times the protocol): " + ("met" if ratio <= 2 else "NOT met"))
 EOF
+
+# Large inputs: the text itself is what grows.  "number N": 25 good lines and
+# one line with an N MB number; "signs N": a line of N MB of «+=», which the
+# normal form makes 2.5 times as long.
+for input in "number 10" "number 100" "signs 10"; do
+  read -r kind megabytes <<<"$input"
+  python3 - "$folder/large.txt" "$kind" "$megabytes" <<'EOF'
+import sys
+path, kind, megabytes = sys.argv[1], sys.argv[2], int(sys.argv[3])
+size = megabytes * 1000 * 1000
+letters = "abcdefghijklmnopqrstuvwxyz"
+with open(path, "w") as f:
+    if kind == "number":
+        for i, letter in enumerate(letters[:-1]):
+            f.write(f"{letter} + z = {i + 1}\n")
+        f.write("z = " + "7" * size + "\n")
+    else:
+        f.write("a" + "+=" * (size // 2) + "1\nb = 2\n")
+EOF
+  status=0
+  /usr/bin/time -v "$cli" "$folder/large.txt" >/dev/null 2>"$folder/time.txt" || status=$?
+  peak_kib=$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$folder/time.txt")
+  seconds=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$folder/time.txt")
+  python3 - "$((peak_kib * 1024))" "$(stat -c %s "$folder/large.txt")" "$seconds" "$kind" "$megabytes" "$status" <<'EOF'
+import sys
+peak, size, seconds, kind, megabytes, status = int(sys.argv[1]), int(sys.argv[2]), *sys.argv[3:]
+ratio = peak / size
+what = f"25 lines and a {megabytes} MB number" if kind == "number" else f"a {megabytes} MB line of +="
+print(f"{what}: input {size} bytes, peak RSS {peak} bytes ({peak / 2**20:.1f} MiB), "
+      f"{ratio:.2f} times the input, wall clock {seconds}, exit status {status}")
+print("target (peak at most 8 times the input): " + ("met" if ratio <= 8 else "NOT met"))
+EOF
+  rm -f "$folder/large.txt"
+done

@@ -18,12 +18,14 @@ build=(
   libwxgtk3.2-dev libgtk-3-dev libcanberra-gtk3-dev
   sound-theme-freedesktop fonts-urw-base35 fonts-liberation
 )
-# The tests: GoogleTest, the benchmarks' library, the virtual X server, the
-# German locale's sources (the tests make the locale themselves), the font
-# that the window is tested with at several desktop font sizes, and the
-# validators and package tools that the installation tests run.
+# The tests: GoogleTest, the benchmarks' library, clang with its fuzzer and
+# sanitizer runtimes (the fuzz tests, and CI's sanitizer build), the virtual
+# X server, the German locale's sources (the tests make the locale
+# themselves), the font that the window is tested with at several desktop
+# font sizes, and the validators and package tools that the installation
+# tests run.
 tests=(
-  python3 libgtest-dev libbenchmark-dev
+  python3 libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth locales fonts-dejavu-core
   desktop-file-utils appstream man-db groff-base dpkg-dev file binutils
 )

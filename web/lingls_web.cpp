@@ -23,16 +23,6 @@ char* CopyOut(const std::string& text)
     return out;
 }
 
-// Lines that end with CR LF count as lines that end with LF, as in lingls-cli.
-std::string WithoutCarriageReturns(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
-}
-
 }  // namespace
 
 extern "C" {
@@ -49,7 +39,7 @@ EMSCRIPTEN_KEEPALIVE char* lingls_solve(const char* utf8Input, int answer)
     lingls::RunOptions options;
     options.questionAnswer = questionAnswer;
     const lingls::RunResult result =
-        lingls::SolveText(lingls::Cp1252FromUtf8(WithoutCarriageReturns(utf8Input)), options);
+        lingls::SolveText(lingls::TypedTextFromUtf8(utf8Input), options);
     return CopyOut(lingls::JsonText(result));
 }
 

@@ -12,14 +12,17 @@
 namespace lingls {
 namespace {
 
-char At(const std::string& s, std::size_t i) { return i < s.size() ? s[i] : '\0'; }
+char At(std::string_view s, std::size_t i) { return i < s.size() ? s[i] : '\0'; }
 
-// The message with its "%d" replaced by the equation number.
-std::string InEquation(std::string_view message, int r)
+// The message with its "%d" replaced by the equation number and its "%s",
+// if any, by the quoted text.
+std::string InEquation(std::string_view message, int r, std::string_view quoted = {})
 {
     std::string text = W(message);
     const std::size_t at = text.find("%d");
     if (at != std::string::npos) text.replace(at, 2, std::to_string(r));
+    const std::size_t term = text.find("%s");
+    if (term != std::string::npos) text.replace(term, 2, QuotedText(quoted));
     return text;
 }
 
@@ -66,7 +69,7 @@ bool Calculation::AnalyseEquations()
     std::size_t start = 0;
     for (int r = 1; r <= system.equationCount; ++r) {
         const std::size_t lf = inputText.find('\n', start);
-        if (!AnalyseLine(inputText.substr(start, lf - start), r)) return false;
+        if (!AnalyseLine(std::string_view(inputText).substr(start, lf - start), r)) return false;
         start = lf + 1;
     }
 
@@ -74,7 +77,7 @@ bool Calculation::AnalyseEquations()
     return true;
 }
 
-bool Calculation::AnalyseLine(const std::string& line, int r)
+bool Calculation::AnalyseLine(std::string_view line, int r)
 {
     const int n = system.equationCount;
     bool sideMissing = false;
@@ -110,26 +113,50 @@ bool Calculation::AnalyseLine(const std::string& line, int r)
             return false;
         }
 
-        // 6.4 Terms.
+        // 6.4 Terms.  Every character of the line is read: between two terms
+        // and after the last one only blanks and "=" may stand, anything else
+        // is text that no term takes and is refused.
         const std::size_t e = line.find('=');
         int constantTerms = 0;
         std::size_t t = 0;
+        std::size_t readUpTo = 0;  // end of the last term
+        bool stopped = false;
+        const auto unread = [&](std::size_t from, std::size_t to) {
+            const std::size_t first = line.find_first_not_of(" =", from);
+            if (first >= to) return false;
+            const std::size_t last = line.find_last_not_of(" =", to - 1);
+            ReportError(InEquation("Unzulässiger Koeffizient %s in Gleichung %d.", r, line.substr(first, last + 1 - first)));
+            return true;
+        };
         while (line.find_first_of("+-=", t) != std::string::npos) {
+            if (DialogLimitReached()) {
+                stopped = true;
+                break;
+            }
             if (e == std::string::npos) {
                 ReportError(InEquation("Fehlendes Gleichheitszeichen in Gleichung %d.", r));
+                stopped = true;
                 break;
             }
             const std::size_t s = line.find_first_of("+-", t);
             if (s == std::string::npos) break;  // only an "=" is left
+            if (unread(readUpTo, s)) {
+                stopped = true;
+                break;
+            }
             const std::size_t blank = line.find(' ', s + 3);
-            std::string termText = line.substr(s, blank == std::string::npos ? std::string::npos : blank - s);
+            std::string termText(line.substr(s, blank == std::string::npos ? std::string::npos : blank - s));
+            readUpTo = blank == std::string::npos ? line.size() : blank;
 
             const bool isVariableTerm = termText.find_first_of(letterChars) != std::string::npos;
             const bool leftOfEquals = s < e;
             if (leftOfEquals != isVariableTerm) termText[0] = termText[0] == '+' ? '-' : '+';
 
             Fraction term;
-            if (!ReadTerm(termText, isVariableTerm, r, term)) break;
+            if (!ReadTerm(termText, isVariableTerm, r, term)) {
+                stopped = true;
+                break;
+            }
 
             if (isVariableTerm) {
                 if (!abortFlag && term.numerator.is_zero()) ReportError(InEquation("Koeffizient 0 in Gleichung %d.", r));
@@ -141,6 +168,7 @@ bool Calculation::AnalyseLine(const std::string& line, int r)
             }
             t = s + 1;
         }
+        if (!stopped) unread(readUpTo, line.size());
 
         // 6.5 One constant.
         if (!abortFlag && constantTerms > 1) ReportError(InEquation("Mehrere Konstanten in Gleichung %d.", r));

@@ -2,6 +2,15 @@
 
 namespace lingls {
 
+std::string QuotedText(std::string_view text)
+{
+    constexpr std::size_t longest = 60;
+    if (text.size() <= longest) return std::string(text);
+    std::string cut(text.substr(0, longest));
+    cut += '\x85';  // «…» in Windows-1252
+    return cut;
+}
+
 void Calculation::Solve(RunHost& host, const std::function<void()>& setFieldFonts)
 {
     host.SetSolutionText("");
@@ -21,6 +30,7 @@ void Calculation::Calculate(RunHost& host)
     host_ = &host;
     abortFlag = false;
     largeCoefficientAsked = false;
+    dialogCount = 0;
     system.equationCount = 0;
     system.variableCount = 0;
     system.variableLetters.clear();
@@ -41,6 +51,11 @@ void Calculation::Calculate(RunHost& host)
 
 void Calculation::ShowCustomDialog(const std::string& message, DialogMode mode)
 {
+    if (DialogLimitReached()) {
+        abortFlag = true;
+        return;
+    }
+    ++dialogCount;
     // The dialog sounds once, before it is shown; the question sounds the
     // information sound although it shows the warning picture.
     host_->PlaySound(mode == DialogMode::Error ? Sound::Error : Sound::Information);

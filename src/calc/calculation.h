@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/equation_system.h"
@@ -14,6 +15,10 @@
 #include "calc/run_result.h"
 
 namespace lingls {
+
+// A term or name as a message quotes it: a text of more than 60 characters
+// is cut after the 60th, which is followed by «…».
+std::string QuotedText(std::string_view text);
 
 class Calculation {
 public:
@@ -24,6 +29,13 @@ public:
 
     // The run itself; reads the input field through the host.
     void Calculate(RunHost& host);
+
+    // At most this many message dialogs come up in one run.  A run that has
+    // shown them all is failed: it reports nothing more and ends with the
+    // failure text, however many faults the rest of the text holds.
+    static constexpr int maxDialogs = 25;
+    int dialogCount = 0;
+    bool DialogLimitReached() const { return dialogCount >= maxDialogs; }
 
     // Run-wide state.
     bool abortFlag = false;
@@ -62,7 +74,7 @@ private:
     // The message dialog: "Ok" in error mode, "Ja"/"Nein" in question mode;
     // "Nein" sets abortFlag.
     void ShowCustomDialog(const std::string& message, DialogMode mode);
-    bool AnalyseLine(const std::string& line, int r);
+    bool AnalyseLine(std::string_view line, int r);  // a view into inputText
     void AskLargeCoefficientQuestion();
     void NormaliseRow(int k);
     void AddMultipleOfRow(int i, int k);

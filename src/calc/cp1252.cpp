@@ -52,6 +52,12 @@ std::string Cp1252FromUtf8(std::string_view utf8)
             if ((next & 0xC0) != 0x80) valid = false;
             cp = (cp << 6) | (next & 0x3F);
         }
+        // An overlong form («C1 A1» for «a»), a surrogate and a code point
+        // beyond U+10FFFF are no UTF-8 either.
+        if (valid) {
+            constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+            valid = cp >= smallest[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        }
         if (!valid) {
             out += unmappableByte;
             ++i;
@@ -61,6 +67,13 @@ std::string Cp1252FromUtf8(std::string_view utf8)
         i += static_cast<std::size_t>(length);
     }
     return out;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view utf8)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (utf8.substr(0, mark.size()) == mark) utf8.remove_prefix(mark.size());
+    return utf8;
 }
 
 void AppendUtf8OfCp1252(std::string& out, unsigned char byte)
@@ -109,6 +122,18 @@ std::string Utf8FromCp1252(std::string_view bytes)
     out.reserve(bytes.size() + bytes.size() / 8);
     AppendUtf8OfCp1252(out, bytes);
     return out;
+}
+
+std::string TypedTextFromUtf8(std::string bytes)
+{
+    const std::size_t skip = bytes.size() - WithoutByteOrderMark(bytes).size();
+    // Files saved on Windows end their lines with CR LF; the equations know
+    // only line feeds.  Done in place: the input may be large.
+    std::size_t kept = 0;
+    for (std::size_t i = skip; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) bytes[kept++] = bytes[i];
+    bytes.resize(kept);
+    return Cp1252FromUtf8(bytes);
 }
 
 }  // namespace lingls

@@ -13,6 +13,17 @@ namespace lingls {
 constexpr char unmappableByte = '\x81';
 
 std::string Cp1252FromUtf8(std::string_view utf8);
+
+// The text without one leading UTF-8 byte order mark (EF BB BF), which
+// editors on Windows put at the start of a file and which pasting carries
+// along.  Only the first one goes: a second is a character like any other.
+std::string_view WithoutByteOrderMark(std::string_view utf8);
+
+// The text that the run gets from typed or read UTF-8, as a Windows editor
+// or a terminal writes it: one leading byte order mark skipped, CR LF line
+// ends made line feeds, and the whole converted to Windows-1252 (a lone CR
+// stays and is refused like any strange character).
+std::string TypedTextFromUtf8(std::string bytes);
 std::string Utf8FromCp1252(std::string_view bytes);
 
 // The length of the text's leading stretch of ASCII, which is the same in

@@ -16,9 +16,8 @@
 namespace lingls {
 namespace {
 
-// A long paste of signs would otherwise bring one dialog for every sign, each
-// naming the whole rest of the run.
-constexpr int maxDoubledSignReports = 25;
+// A long paste of signs would otherwise bring a dialog naming the whole rest
+// of the run.
 constexpr std::size_t maxReportedSignRun = 25;
 
 char Before(const std::string& s, std::size_t n)  // n-th character before the end
@@ -38,7 +37,7 @@ std::string WithoutBlanks(const std::string& text)
 std::string WithBlanksAroundSigns(const std::string& text)
 {
     std::string out;
-    out.reserve(text.size() * 2);
+    out.reserve(text.size() * 3);  // at most « + » for each character
     for (char c : text) {
         if (IsSign(c) || c == '=') {
             if (out.empty() || out.back() != ' ') out += ' ';
@@ -116,18 +115,24 @@ std::string WithSingleLineFeeds(const std::string& text)
 
 // A number that opens a side with ",", "." or "/" («,5a = 3», «3a = ,5»), or
 // whose opening "/" was a stray bar («3a = /5»), has not got its sign yet: it
-// is read as if a "+" stood before it, like every other leading number.
-std::string WithSignsBeforeBareNumbers(const std::string& text)
+// is read as if a "+" stood before it, like every other leading number.  A
+// letter behind a stray bar («a = /b», «a + /b») has lost the bar only now,
+// after the implicit coefficients: it gets its 1 here, and its sign where it
+// opens a side, so that no term is dropped.
+std::string WithSignsBeforeBareTerms(const std::string& text)
 {
     std::string out;
     out.reserve(text.size() + 16);
     for (char c : text) {
-        if (IsDigit(c) || c == ',' || c == '.' || c == '/') {
+        const bool letter = IsLetter(c);
+        if (letter || IsDigit(c) || c == ',' || c == '.' || c == '/') {
             const char before = Before(out, 1);
+            const bool opensTerm = before == '\0' || before == '\n' || before == ' ';
             if (before == '\0' || before == '\n')
                 out += " + ";
             else if (before == ' ' && Before(out, 2) == '=')
                 out += "+ ";
+            if (letter && opensTerm) out += '1';
         }
         out += c;
     }
@@ -154,9 +159,8 @@ void Calculation::NormaliseInput()
 
     // 4. Doubled signs: one report for every sign that follows a sign.
     if (!abortFlag) {
-        int reports = 0;
         std::size_t runEnd = 0;
-        for (std::size_t i = 1; i < inputText.size() && reports < maxDoubledSignReports; ++i) {
+        for (std::size_t i = 1; i < inputText.size() && !DialogLimitReached(); ++i) {
             if (!IsSign(inputText[i]) || !IsSign(inputText[i - 1])) continue;
             if (runEnd <= i) {
                 runEnd = i;
@@ -165,7 +169,6 @@ void Calculation::NormaliseInput()
             std::string run = inputText.substr(i - 1, runEnd - (i - 1));
             if (run.size() > maxReportedSignRun) run = run.substr(0, maxReportedSignRun) + "\x85";
             ReportError("Doppelte Vorzeichen " + run + W(" sind unzulässig."));
-            ++reports;
         }
     }
 
@@ -186,7 +189,7 @@ void Calculation::NormaliseInput()
 
     // 10. No empty lines.
     inputText = WithSingleLineFeeds(inputText);
-    inputText = WithSignsBeforeBareNumbers(inputText);
+    inputText = WithSignsBeforeBareTerms(inputText);
 
     // 11. Variable as numerator or denominator.
     if (!abortFlag) {
@@ -206,7 +209,7 @@ void Calculation::NormaliseInput()
             std::size_t end = i;
             while (end < inputText.size() && IsLetter(inputText[end])) ++end;
             ReportError(W("Variablennamen aus mehreren Buchstaben sind unzulässig:\n") +
-                        inputText.substr(i - 1, end - (i - 1)));
+                        QuotedText(std::string_view(inputText).substr(i - 1, end - (i - 1))));
             break;
         }
     }

@@ -60,7 +60,7 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
     const std::size_t v = isVariableTerm ? 1 : 0;
     const bool negative = !termText.empty() && termText[0] == '-';
     const auto refuse = [&] {
-        ReportError(W("Unzulässiger Koeffizient ") + termText + W(" in Gleichung ") + number + ".");
+        ReportError(W("Unzulässiger Koeffizient ") + QuotedText(termText) + W(" in Gleichung ") + number + ".");
         return false;
     };
 
@@ -68,7 +68,7 @@ bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int
     const auto separators = std::count_if(termText.begin(), termText.end(), [](char c) { return c == ',' || c == '.'; });
     const std::size_t slash = termText.find('/');
     if (separators > 1) {
-        ReportError(W("Unzulässiger Koeffizient: ") + termText + W(" in Gleichung ") + number + ".");
+        ReportError(W("Unzulässiger Koeffizient: ") + QuotedText(termText) + W(" in Gleichung ") + number + ".");
         return false;
     }
     if (separators == 1 && slash != std::string::npos) return refuse();

@@ -27,7 +27,13 @@ void RecordingHost::Log(std::string entry)
 
 void RecordingHost::SetInputText(const std::string& text)
 {
-    input_ = text;
+    if (&text == borrowableInput_) {
+        shownInput_ = borrowableInput_;
+        std::string().swap(input_);
+    } else {
+        shownInput_ = nullptr;
+        input_ = text;
+    }
     if (logCalls_) Log(FieldLogEntry(1, text));
 }
 
@@ -39,8 +45,8 @@ void RecordingHost::SetSolutionText(const std::string& text)
 
 void RecordingHost::SetProtocolText(const std::string& text)
 {
-    if (&text == borrowable_) {
-        shownProtocol_ = borrowable_;
+    if (&text == borrowableProtocol_) {
+        shownProtocol_ = borrowableProtocol_;
         protocol_.clear();
     } else {
         shownProtocol_ = nullptr;

@@ -33,21 +33,27 @@ public:
                            bool logCalls = false)
         : input_(std::move(input)), questionAnswer_(questionAnswer), logCalls_(logCalls) {}
 
-    std::string InputText() override { return input_; }
+    std::string InputText() override { return Input(); }
     void SetInputText(const std::string& text) override;
     void SetSolutionText(const std::string& text) override;
     void SetProtocolText(const std::string& text) override;
     DialogAnswer ShowDialog(DialogMode mode, const std::string& message) override;
     void PlaySound(Sound sound) override;
 
-    // The protocol a run builds is as large as 16 MB.  When the text handed
-    // to SetProtocolText is this string (the run's own protocolText, which
-    // outlives the host's use), the host refers to it instead of copying it.
-    void BorrowProtocolFrom(const std::string* runProtocol) { borrowable_ = runProtocol; }
+    // A run's protocol is as large as 16 MB, and its display text as large
+    // as the typed text.  When the text handed to SetProtocolText or
+    // SetInputText is the run's own protocolText or displayText (which outlive
+    // the host's use), the host refers to it instead of copying it.
+    void BorrowTextsOf(const std::string* runProtocol, const std::string* runDisplay)
+    {
+        borrowableProtocol_ = runProtocol;
+        borrowableInput_ = runDisplay;
+    }
 
-    const std::string& Input() const { return input_; }
+    const std::string& Input() const { return shownInput_ != nullptr ? *shownInput_ : input_; }
     const std::string& Solutions() const { return solutions_; }
     const std::string& Protocol() const { return shownProtocol_ != nullptr ? *shownProtocol_ : protocol_; }
+    bool InputIsBorrowed() const { return shownInput_ != nullptr; }
     bool ProtocolIsBorrowed() const { return shownProtocol_ != nullptr; }
     std::string TakeInput() { return std::move(input_); }
     std::string TakeSolutions() { return std::move(solutions_); }
@@ -67,8 +73,10 @@ private:
     void Log(std::string entry);
 
     std::string input_, solutions_, protocol_;
-    const std::string* borrowable_ = nullptr;
+    const std::string* borrowableProtocol_ = nullptr;
+    const std::string* borrowableInput_ = nullptr;
     const std::string* shownProtocol_ = nullptr;
+    const std::string* shownInput_ = nullptr;
     DialogAnswer questionAnswer_;
     bool logCalls_;
     std::vector<DialogRecord> dialogs_;

@@ -9,12 +9,12 @@ RunResult SolveText(std::string input, const RunOptions& options)
     RecordingHost host(std::move(input), options.questionAnswer, options.logCalls);
     host.onDialog = options.onDialog;
     Calculation run;
-    host.BorrowProtocolFrom(&run.protocolText);
+    host.BorrowTextsOf(&run.protocolText, &run.displayText);
     run.Solve(host);
 
     RunResult result;
     result.solved = !run.abortFlag;
-    result.input = host.TakeInput();
+    result.input = host.InputIsBorrowed() ? std::move(run.displayText) : host.TakeInput();
     result.solutions = host.TakeSolutions();
     if (host.ProtocolIsBorrowed()) {
         result.protocol = std::move(run.protocolText);

@@ -7,11 +7,16 @@
 #include <cerrno>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "calc/cp1252.h"
 #include "calc/examples.h"
 #include "calc/json_output.h"
 #include "calc/run_result.h"
 #include "cli/options.h"
+#include "cli/read_input.h"
 
 namespace {
 
@@ -47,29 +52,34 @@ int UsageError(const std::string& message)
     return 2;
 }
 
-// Reads a whole file, or standard input for nullptr.  False on any read
-// error, including a folder given as the file.
-bool ReadAll(const char* path, std::string& text)
+// Reads a whole file, or standard input for nullptr, into the run's text.
+// Returns 0, or the exit status 2 after a message on standard error: a read
+// error (a folder given as the file among them), or an input beyond the limit.
+int ReadInput(const char* path, std::string& input)
 {
+    const char* name = path != nullptr ? path : "die Standardeingabe";
     std::FILE* in = path != nullptr ? std::fopen(path, "rb") : stdin;
-    if (in == nullptr) return false;
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
-    const bool ok = std::ferror(in) == 0;
+    if (in == nullptr) {
+        std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, std::strerror(errno));
+        return 2;
+    }
+    std::string bytes;
+    const lingls::cli::ReadResult result = lingls::cli::ReadAll(in, bytes);
+    const int readError = errno;
     if (path != nullptr) std::fclose(in);
-    return ok;
-}
-
-// Files saved on Windows end their lines with CR LF; the equations know
-// only line feeds.
-std::string WithoutCarriageReturns(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
+    switch (result) {
+    case lingls::cli::ReadResult::Ok:
+        input = lingls::TypedTextFromUtf8(std::move(bytes));
+        return 0;
+    case lingls::cli::ReadResult::TooLarge:
+        std::fprintf(stderr, "lingls-cli: %s ist zu groß: mehr als %zu MiB werden nicht gelesen\n", name,
+                     lingls::cli::maxInputBytes >> 20);
+        return 2;
+    case lingls::cli::ReadResult::Failed:
+        break;
+    }
+    std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, std::strerror(readError));
+    return 2;
 }
 
 int Finish(int status)
@@ -88,6 +98,13 @@ int main(int argc, char** argv)
     // Like the desktop program, run under the user's locale: the texts must
     // not depend on it.
     std::setlocale(LC_ALL, "");
+#if defined(__GLIBC__)
+    // The run rewrites a large input in several passes, each into a new
+    // text.  With a fixed threshold every text of 1 MiB or more gets memory
+    // of its own, which goes back to the system when the text is freed,
+    // instead of staying in the heap (glibc raises the threshold otherwise).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 
     const lingls::cli::Options cli = lingls::cli::ParseOptions(argc, argv);
     switch (cli.action) {
@@ -109,13 +126,7 @@ int main(int argc, char** argv)
     if (example != 0) {
         input = lingls::ExampleText(example);
     } else {
-        std::string text;
-        if (!ReadAll(path, text)) {
-            std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n",
-                         path != nullptr ? path : "die Standardeingabe", std::strerror(errno));
-            return 2;
-        }
-        input = lingls::Cp1252FromUtf8(WithoutCarriageReturns(text));
+        if (const int status = ReadInput(path, input); status != 0) return status;
     }
 
     lingls::RunOptions options;

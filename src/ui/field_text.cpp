@@ -12,6 +12,12 @@ std::string FieldBytes(const wxTextCtrl& field)
     return lingls::Cp1252FromUtf8(field.GetValue().utf8_string());
 }
 
+std::string TypedBytes(const wxTextCtrl& field)
+{
+    const std::string utf8 = field.GetValue().utf8_string();
+    return lingls::Cp1252FromUtf8(lingls::WithoutByteOrderMark(utf8));
+}
+
 void SetFieldBytes(wxTextCtrl& field, const std::string& bytes)
 {
     const std::string utf8 = lingls::Utf8FromCp1252(bytes);

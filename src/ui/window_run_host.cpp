@@ -15,7 +15,7 @@ WindowRunHost::WindowRunHost(wxWindow* dialogParent, wxTextCtrl* input, wxTextCt
 {
 }
 
-std::string WindowRunHost::InputText() { return FieldBytes(*input_); }
+std::string WindowRunHost::InputText() { return TypedBytes(*input_); }
 
 void WindowRunHost::SetInputText(const std::string& text) { SetFieldBytesKeepingTyped(*input_, text); }
 

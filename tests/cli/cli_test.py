@@ -289,6 +289,26 @@ def test_exit_codes():
                     check_equal(f"{label}: nothing on standard output", result.out, b"")
         check_equal("exit code, not solved", run(["--answer=nein"], LARGE).code, 1)
 
+    # More than 128 MiB of input is refused without reading the rest: an
+    # endless stream ends at once, a file one byte too large is not solved.
+    limit = 128 << 20
+    with tempfile.TemporaryDirectory() as folder:
+        large = os.path.join(folder, "gross.txt")
+        with open(large, "wb") as f:
+            f.truncate(limit + 1)
+        streams = [("/dev/zero on standard input", [], "/dev/zero", "die Standardeingabe"),
+                   ("a file of 128 MiB and one byte", [large], None, large)]
+        for name, args, stdin_path, shown in streams:
+            for mode in ([], ["--json"]):
+                label = f"input too large, {name}{' --json' if mode else ''}"
+                with open(stdin_path or os.devnull, "rb") as stdin:
+                    result = subprocess.run([CLI, *mode, *args], stdin=stdin, capture_output=True,
+                                            env=environment(), timeout=60)
+                check_equal(f"{label}: exit code", result.returncode, 2)
+                check_equal(f"{label}: standard error", result.stderr.decode("utf-8", "replace"),
+                            f"lingls-cli: {shown} ist zu groß: mehr als 128 MiB werden nicht gelesen\n")
+                check_equal(f"{label}: nothing on standard output", result.stdout, b"")
+
     # Output that cannot be written is no success.
     if os.path.exists("/dev/full"):
         for args in (["--example=4"], ["--json", "--example=4"], ["--json", "--example=1"]):
@@ -330,6 +350,20 @@ def test_stdin_and_file():
     check_equal("CR LF lines read like LF lines", crlf, lf)
     lone = run(["--json"], b"x + y = 3\rx - y = 1\n").json()
     check_equal("a lone CR is refused", [m["text"] for m in lone["messages"]], ["Unzulässiges Zeichen."])
+
+    # Windows editors start a UTF-8 file with a byte order mark; one is
+    # skipped, a second one is a character outside the input language.
+    bom = b"\xef\xbb\xbf"
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "windows.txt")
+        with open(path, "wb") as f:
+            f.write(bom + b"x + y = 3\r\nx - y = 1\r\n")
+        check_equal("a file with BOM and CR LF reads like plain lines", run(["--json", path]).json(), lf)
+    check_equal("BOM on standard input", run(["--json"], bom + b"x + y = 3\nx - y = 1\n").json(), lf)
+    two = run(["--json"], bom + bom + b"x + y = 3\nx - y = 1\n").json()
+    check_equal("a second BOM is refused", [m["text"] for m in two["messages"]], ["Unzulässiges Zeichen."])
+    inside = run(["--json"], b"x + y = 3\n" + bom + b"x - y = 1\n").json()
+    check_equal("a BOM inside the text is refused", [m["text"] for m in inside["messages"]], ["Unzulässiges Zeichen."])
 
 
 def test_utf8():

@@ -104,11 +104,74 @@ TEST(AnalyseEquations, UnsignedNumbersOpeningASideAreRead)
         {"3a = ,5\na - b = 1", "a = 1/6\n\nb = -5/6"},
         {"3a + ,5b = 1\na - b = 1", "a = 3/7\n\nb = -4/7"},
         {"2a = /4\na + b = 3", "a = 2\n\nb = 1"},
+        {"a = /b\na + b = 3", "a = 3/2\n\nb = 3/2"},
+        {"a + /b = 4\na - b = 2", "a = 3\n\nb = 1"},
     };
     for (const Case& c : cases) {
         const Outcome o = Solve(c.typed);
         EXPECT_TRUE(o.messages.empty()) << c.typed;
         EXPECT_EQ(o.solutions, c.solutions) << c.typed;
+    }
+}
+
+// The analysis reads every character of a line: text between the terms
+// that no term takes is refused, also where the normal form never has any.
+TEST(AnalyseEquations, TextThatNoTermTakesIsRefused)
+{
+    struct Case { const char* normalised; Messages messages; };
+    const Case cases[] = {
+        {" + 1a = 1b\n + 1a - 1b = + 0\n", {"Unzulässiger Koeffizient 1b in Gleichung 1."}},
+        {" + 1a - 1b = + 0\n + 1a 7 = + 1b\n", {"Unzulässiger Koeffizient 7 in Gleichung 2."}},
+        {" + 1a = + 1b 3/4 , \n + 1a - 1b = + 0\n", {"Unzulässiger Koeffizient 3/4 , in Gleichung 1."}},
+        {" + 1a . = + 1b\n + 1a - 1b = + 0\n", {"Unzulässiger Koeffizient . in Gleichung 1."}},
+        {" + 1a = = + 1b\n + 1a - 1b = + 0\n", {}},  // a second "=" plays no part
+    };
+    for (const Case& c : cases) {
+        RecordingHost host("");
+        Calculation run;
+        run.SetHost(host);
+        run.inputText = c.normalised;
+        run.displayText = c.normalised;
+        EXPECT_EQ(run.AnalyseEquations(), c.messages.empty()) << c.normalised;
+        Messages messages;
+        for (const auto& dialog : host.Dialogs()) messages.push_back(Utf8FromCp1252(dialog.text));
+        EXPECT_EQ(messages, c.messages) << c.normalised;
+    }
+}
+
+// However many faults a text holds, a run shows at most 25 messages and then
+// ends with the failure text; a quoted term stops after 60 characters.
+TEST(AnalyseEquations, AtMost25MessagesAndShortQuotes)
+{
+    std::string emptyTerms = "a";
+    for (int i = 0; i < 1000; ++i) emptyTerms += "+=";
+    emptyTerms += "1\nb = 2";
+    std::string everyLetterTwice;
+    for (char c = 'a'; c <= 'z'; ++c) everyLetterTwice += std::string("+") + c + "+" + c;
+    everyLetterTwice = everyLetterTwice.substr(1) + " = 1";
+    for (char c = 'b'; c <= 'z'; ++c) everyLetterTwice += std::string("\n") + c + " = 1";
+
+    struct Case { std::string typed; std::size_t count; std::string first, last; };
+    const Case cases[] = {
+        {"a = 1" + std::string(100000, '+') + "\nb = 2", 25,
+         "Doppelte Vorzeichen +++++++++++++++++++++++++… sind unzulässig.", ""},
+        {emptyTerms, 25, "Fehlender Koeffizient in Gleichung 1.", "Fehlender Koeffizient in Gleichung 1."},
+        {everyLetterTwice, 25, "Variable in Gleichung 1 mehrfach vorhanden.", ""},
+        {"3a = 1" + std::string(100, ',') + "5b\na - b = 1", 1,
+         "Unzulässiger Koeffizient: - 1" + std::string(57, ',') + "… in Gleichung 1.", ""},
+        {std::string(100, 'x') + " = 1\ny = 2", 1,
+         "Variablennamen aus mehreren Buchstaben sind unzulässig:\n" + std::string(60, 'x') + "…", ""},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = Solve(c.typed);
+        EXPECT_FALSE(o.solved);
+        ASSERT_EQ(o.messages.size(), c.count) << c.first;
+        EXPECT_EQ(o.messages.front(), "Fehler: " + c.first);
+        if (!c.last.empty()) {
+            EXPECT_EQ(o.messages.back(), "Fehler: " + c.last);
+        }
+        EXPECT_EQ(o.protocol, failureText);
+        EXPECT_EQ(o.sounds, std::vector<Sound>(c.count + 1, Sound::Error)) << c.first;
     }
 }
 
@@ -193,13 +256,15 @@ TEST(ReadTerm, DecimalSingularSystemIsFoundSingular)
 
 TEST(ReadTerm, NumbersBeyondTheRangeOfDoublesAreRefused)
 {
+    // The message quotes the term's first 60 characters.
     const std::string huge(310, '9');
+    const std::string cut = huge.substr(0, 56) + "…";
     EXPECT_EQ(Solve(huge + "a + b = 1\na - b = 0").messages,
-              std::vector<std::string>{"Fehler: Unzulässiger Koeffizient + " + huge + "a in Gleichung 1."});
+              std::vector<std::string>{"Fehler: Unzulässiger Koeffizient + " + huge.substr(0, 58) + "… in Gleichung 1."});
     EXPECT_EQ(Solve("a + b = 1/" + huge + "\na - b = 0").messages,
-              std::vector<std::string>{"Fehler: Unzulässiger Koeffizient + 1/" + huge + " in Gleichung 1."});
+              std::vector<std::string>{"Fehler: Unzulässiger Koeffizient + 1/" + cut + " in Gleichung 1."});
     EXPECT_EQ(Solve("a + b = 0," + huge + "\na - b = 0").messages,
-              std::vector<std::string>{"Fehler: Unzulässiger Koeffizient + 0," + huge + " in Gleichung 1."});
+              std::vector<std::string>{"Fehler: Unzulässiger Koeffizient + 0," + cut + " in Gleichung 1."});
 }
 
 }  // namespace

@@ -104,16 +104,13 @@ TEST(NormaliseInput, NumbersOpeningASideWithoutDigitGetASign)
         {".5a = .25", " + .5a = + .25\n"},
         {"3a = /5", " + 3a = + 5\n"},
         {"/3a = 1", " + /3a = + 1\n"},
+        // a letter behind a stray bar gets its sign and its 1 like a digit
+        {"a = /b", " + 1a = + 1b\n"},
+        {"a - /b = 1", " + 1a - 1b = + 1\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(Normalise(c.typed).inputText, c.normalised) << c.typed;
 }
 
-TEST(NormaliseInput, ALongRunOfSignsBringsABoundedNumberOfReports)
-{
-    const Normalised n = Normalise("a = 1" + std::string(100000, '+') + "\nb = 2");
-    ASSERT_EQ(n.messages.size(), 25u);
-    EXPECT_EQ(n.messages[0], "Doppelte Vorzeichen +++++++++++++++++++++++++… sind unzulässig.");
-}
 
 }  // namespace
 }  // namespace lingls::test

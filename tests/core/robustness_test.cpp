@@ -82,7 +82,13 @@ TEST(Robustness, MegabyteTexts)
 
 TEST(Encoding, CharactersOutsideTheCodePageAreRefused)
 {
-    for (const char* typed : {"3a ✓ b = 1\na - b = 0", "√a = 1\nb = 2", "✓", "a = 1\nb = 2\xff"}) {
+    // Bytes that are no UTF-8 are refused too: overlong forms of "a", "="
+    // and "/" (which would else read as those), an overlong three-byte "/",
+    // a surrogate, code points beyond U+10FFFF, and a second byte order mark.
+    for (const char* typed : {"3a ✓ b = 1\na - b = 0", "√a = 1\nb = 2", "✓", "a = 1\nb = 2\xff",
+                              "\xC1\xA1 + b = 1\na - b = 0", "a \xC0\xBD 1\nb = 2", "a = \xC0\xAF""2\nb = 2",
+                              "a = \xE0\x80\xAF""2\nb = 2", "a = 1\xED\xA0\x80\nb = 2", "a = 1\xF4\x90\x80\x80\nb = 2",
+                              "a = 1\xF7\xBF\xBF\xBF\nb = 2", "\xEF\xBB\xBF""a = 1\nb = 2"}) {
         const Outcome o = Solve(typed);
         EXPECT_EQ(o.messages, std::vector<std::string>{"Fehler: Unzulässiges Zeichen."}) << typed;
         EXPECT_EQ(o.protocol, failureText);
@@ -96,6 +102,17 @@ TEST(Encoding, GermanCharactersSurviveTheRoundTrip)
     EXPECT_EQ(Utf8FromCp1252(Cp1252FromUtf8(text)), text);
     EXPECT_EQ(Cp1252FromUtf8("ö"), "\xF6");
     EXPECT_EQ(Cp1252FromUtf8("✓"), std::string(1, unmappableByte));
+    // the largest code point and the last before the surrogates are characters
+    EXPECT_EQ(Cp1252FromUtf8("\xF4\x8F\xBF\xBF\xED\x9F\xBF"), std::string(2, unmappableByte));
+    EXPECT_EQ(Cp1252FromUtf8("\xC0\xBD"), std::string(2, unmappableByte));
+}
+
+TEST(Encoding, OneLeadingByteOrderMarkIsSkipped)
+{
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBFx = 1"), "x = 1");
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBF\xEF\xBB\xBFx"), "\xEF\xBB\xBFx");
+    EXPECT_EQ(WithoutByteOrderMark("x\xEF\xBB\xBF"), "x\xEF\xBB\xBF");
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB"), "\xEF\xBB");
 }
 
 // The desktop toolkit switches the C library to the user's locale at start;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <gtk/gtk.h>
+#include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
 #include "custom_dlg.h"
@@ -226,6 +227,29 @@ TEST_F(Commands, ACharacterThatWindows1252LacksStaysAsTyped)
     EXPECT_EQ(MemoText(1), typed);
     EXPECT_EQ(Script().Log(),
               (std::vector<std::string>{"sound error", "dialog error: Unzul\xC3\xA4ssiges Zeichen.", "sound error"}));
+    EXPECT_EQ(MemoText(3), failureText);
+}
+
+TEST_F(Commands, APastedByteOrderMarkIsSkipped)
+{
+    // Text copied from a file of a Windows editor starts with U+FEFF.
+    const std::string bom = "\xEF\xBB\xBF";
+    Type(1, "");
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(bom + "x + y = 3\nx - y = 1")));
+        wxTheClipboard->Close();
+        Memo(1).Paste();
+        ProcessEvents();
+    }
+    if (MemoText(1).empty()) Type(1, bom + "x + y = 3\nx - y = 1");  // no clipboard here
+    ASSERT_EQ(MemoText(1).substr(0, 3), bom);
+    Press(LinGlsDlg::ID_SOLVE);
+    EXPECT_EQ(MemoText(2), "x = 2\n\ny = 1");
+    EXPECT_EQ(MemoText(1), " + 1x + 1y = + 3\n\n + 1x - 1y = + 1\n");
+
+    // a second mark is a character like any other
+    Type(1, bom + bom + "x + y = 3\nx - y = 1");
+    Press(LinGlsDlg::ID_SOLVE);
     EXPECT_EQ(MemoText(3), failureText);
 }
 

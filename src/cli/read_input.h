@@ -1,0 +1,22 @@
+// Reading the equations for lingls-cli: a file or standard input, in UTF-8,
+// as a Windows editor or a terminal writes it.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace lingls::cli {
+
+// The largest input that lingls-cli reads, 128 MiB.  The window's field
+// holds far less; anything larger (an endless stream such as /dev/zero) is
+// refused after this many bytes, without reading the rest.
+constexpr std::size_t maxInputBytes = std::size_t{128} << 20;
+
+enum class ReadResult { Ok, Failed, TooLarge };
+
+// Reads the whole stream into text.  Failed on a read error (errno tells
+// which), TooLarge as soon as more than limit bytes have come.
+ReadResult ReadAll(std::FILE* in, std::string& text, std::size_t limit = maxInputBytes);
+
+}  // namespace lingls::cli
