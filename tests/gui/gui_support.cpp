@@ -122,7 +122,7 @@ int DialogScript::Enter(wxDialog* dialog)
     const std::size_t index = shown_.size() - 1;
     dialog->CallAfter([this, dialog, index, action] {
         ProcessEvents();
-        shown_[index].shownRect = dialog->GetScreenRect();
+        if (index < shown_.size()) shown_[index].shownRect = dialog->GetScreenRect();
         switch (action.kind) {
         case DialogAction::PressButton:
             PressButton(*dialog, action.id);
@@ -137,7 +137,7 @@ int DialogScript::Enter(wxDialog* dialog)
             // The timer goes with the dialog, so it never fires after it.
             auto* fallback = new wxTimer(dialog);
             dialog->Bind(wxEVT_TIMER, [this, dialog, index](wxTimerEvent&) {
-                shown_[index].keyFailed = true;
+                if (index < shown_.size()) shown_[index].keyFailed = true;
                 dialog->Close();
             }, fallback->GetId());
             dialog->Bind(wxEVT_DESTROY, [dialog, fallback](wxWindowDestroyEvent& event) {
