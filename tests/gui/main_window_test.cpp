@@ -21,6 +21,11 @@ using Window = MainWindowTest;
 
 TEST_F(Window, OpensAt700x500AndCannotBeMadeSmaller)
 {
+    // A desktop font that needs more room makes the window larger; the
+    // DesktopFontWindow tests check that case (and 700 x 500 at 10 points).
+    if (window->GetMinSize().x > 700 || window->GetMinSize().y > 500)
+        GTEST_SKIP() << "the desktop font needs a window of " << window->GetMinSize().x << " x "
+                     << window->GetMinSize().y;
     EXPECT_EQ(window->GetSize(), wxSize(700, 500));
     EXPECT_EQ(window->GetMinSize(), wxSize(700, 500));
     window->SetSize(500, 300);
