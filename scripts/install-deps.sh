@@ -44,39 +44,35 @@ for option in "$@"; do
   esac
 done
 
-missing=()
-declare -A seen=()
-for p in "${packages[@]}"; do
-  [[ -n "${seen[$p]:-}" ]] && continue
-  seen[$p]=1
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
+# Installs those of the named packages that are missing; options before
+# "--" go to apt-get.
+install_missing() {
+  local options=()
+  while [[ $1 != -- ]]; do options+=("$1"); shift; done
+  shift
+  local missing=() p
+  declare -A seen=()
+  for p in "$@"; do
+    [[ -n "${seen[$p]:-}" ]] && continue
+    seen[$p]=1
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q "${options[@]}" "${missing[@]}"
   fi
-done
+}
 
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q "${missing[@]}"
-fi
+install_missing -- "${packages[@]}"
 
 # The web page and its tests: Debian's emscripten (its optimiser needs node-acorn) and
 # Chromium for the page's tests; without recommends, which would bring
 # desktop services that nothing here uses.
-web_packages=(emscripten node-acorn chromium)
-missing=()
-for p in "${web_packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+install_missing --no-install-recommends -- emscripten node-acorn chromium
 
 # puppeteer-core for the page's tests, exactly as package-lock.json pins it.
 # It drives the Chromium installed above and downloads no browser.
