@@ -99,6 +99,7 @@ cp /etc/resolv.conf "$trial/etc/resolv.conf"
 # authority of its own, the chroot trusts it as the host does (the
 # ca-certificates package picks these files up when it is installed).
 if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+  mkdir -p "$trial/usr/local/share/ca-certificates"
   cp /usr/local/share/ca-certificates/*.crt "$trial/usr/local/share/ca-certificates/"
 fi
 
