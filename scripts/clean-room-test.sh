@@ -121,7 +121,9 @@ if [[ $mode == ci ]]; then
 else
   command=$(grep -m1 -E '^bash scripts/install-deps.sh .*ctest' "$root/README.md")
 fi
-run=(chroot "$trial" /usr/bin/env -i HOME=/root TERM=dumb CI=true
+# CI=true as on a hosted runner; LINGLS_NO_SKIP as .ci/run sets it, so that
+# a tool the project fails to install fails its test instead of skipping it.
+run=(chroot "$trial" /usr/bin/env -i HOME=/root TERM=dumb CI=true LINGLS_NO_SKIP=1
      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
      ${NODE_EXTRA_CA_CERTS:+NODE_EXTRA_CA_CERTS=$NODE_EXTRA_CA_CERTS}
      bash -c "cd /root/lingls && $command")

@@ -73,6 +73,12 @@ install_missing -- "${packages[@]}"
 # Chromium for the page's tests; without recommends, which would bring
 # desktop services that nothing here uses.
 install_missing --no-install-recommends -- emscripten node-acorn chromium
+# npm for the page's test packages: Debian 12's nodejs comes without it.  A
+# node from elsewhere that brings its own npm keeps it (Debian's npm would
+# replace that node).
+if ! command -v npm >/dev/null; then
+  install_missing --no-install-recommends -- npm
+fi
 
 # puppeteer-core for the page's tests, exactly as package-lock.json pins it.
 # It drives the Chromium installed above and downloads no browser.
