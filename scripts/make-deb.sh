@@ -22,7 +22,7 @@ export CPPFLAGS="$(dpkg-buildflags --get CPPFLAGS)"
 export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-  -DLINGLS_TESTS=OFF -DLINGLS_BENCHMARKS=OFF -DLINGLS_WEB=OFF
+  -DBUILD_TESTING=OFF -DLINGLS_BENCHMARKS=OFF -DLINGLS_WEB=OFF
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/lingls_*.deb
 (cd "$build" && cpack -G DEB)
