@@ -8,7 +8,8 @@
 # after it are tools for single scripts, not for the build or the tests:
 #   --screenshots  scripts/screenshot.sh (xdotool, ImageMagick's import)
 #   --pictures     res/make-icons.sh (rsvg-convert, ImageMagick)
-#   --packaging    scripts/make-deb.sh (lintian; dpkg-dev is in the tests)
+#   --packaging    scripts/make-deb.sh (lintian; dpkg-dev is in the tests) and
+#                  scripts/clean-room-test.sh (debootstrap)
 set -euo pipefail
 
 # Building and running.  libgtk-3-dev is named although wxWidgets brings it:
@@ -31,7 +32,7 @@ tests=(
 )
 screenshots=(xvfb xdotool imagemagick)
 pictures=(librsvg2-bin imagemagick)
-packaging=(lintian dpkg-dev file fakeroot)
+packaging=(lintian dpkg-dev file fakeroot debootstrap)
 
 packages=("${build[@]}" "${tests[@]}")
 for option in "$@"; do
