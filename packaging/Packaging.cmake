@@ -26,9 +26,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR "TXZ")
 set(CPACK_SOURCE_PACKAGE_FILE_NAME "lingls-${PROJECT_VERSION}")
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build[^/]*/" "/node_modules/")
-# Every archive member dated to the start of the release day (never in the
-# future on that day) unless the distribution's build names its own time, so
-# that the same sources give the same package and the same tarball.
+# Every member of the Debian package dated to the start of the release day
+# (packaging/cpack-options.cmake), so that the same build gives the same
+# package.
 execute_process(COMMAND date -u +%s -d "${LINGLS_RELEASE_DATE} 00:00:00"
                 OUTPUT_VARIABLE CPACK_LINGLS_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack-options.cmake)
