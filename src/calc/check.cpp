@@ -1,0 +1,97 @@
+#include "calc/check.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "calc/number_text.h"
+
+namespace lingls {
+namespace {
+
+// A value as it is put into a term: a fraction or a negative number in
+// brackets, so that «2·(-1)» and «3·(1/2)» read right.  After "Ja" the
+// doubles are shown to ten places, as the solutions are.
+std::string ValueText(const Rational& value, bool exact)
+{
+    const std::string text =
+        exact ? RationalText(value) : FixedText(numerator(value), denominator(value), 10);
+    const bool plain = value >= 0 && (exact ? denominator(value) == 1 : true);
+    return plain ? text : "(" + text + ")";
+}
+
+std::string SideValueText(const Rational& value, bool exact)
+{
+    return exact ? RationalText(value) : FixedText(numerator(value), denominator(value), 10);
+}
+
+// One side with the values put in, e.g. «2·1 + 3·2», and its value.
+std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& system,
+                     const std::vector<Rational>& values, bool exact, Rational& sum)
+{
+    std::string text;
+    sum = 0;
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        const TypedTerm& term = side[i];
+        text += i == 0 ? (term.negative ? "-" : "") : (term.negative ? " - " : " + ");
+        if (term.letter == '\0') {
+            text += term.number;
+            sum += term.value;
+            continue;
+        }
+        const Rational& x = values[system.letters.find(term.letter)];
+        if (term.number != "1") text += term.number + "·";
+        text += ValueText(x, exact);
+        sum += term.value * x;
+    }
+    return text;
+}
+
+// How far apart the sides are, e.g. «2.3e-12».
+std::string DeviationText(const Rational& difference)
+{
+    const double d = std::fabs(difference.convert_to<double>());
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1e", d);
+    return buffer;
+}
+
+}  // namespace
+
+std::vector<Rational> SolutionRationals(const RunResult& result)
+{
+    std::vector<Rational> values;
+    for (const SolutionValue& v : result.values) {
+        const Integer p(v.numerator), q(v.denominator);
+        values.push_back(q.is_zero() ? Rational(0) : Rational(p, q));
+    }
+    return values;
+}
+
+std::vector<CheckLine> CheckSolution(const TypedSystem& system, const std::vector<Rational>& values, bool exact)
+{
+    std::vector<CheckLine> lines;
+    for (std::size_t r = 0; r < system.equations.size(); ++r) {
+        CheckLine line;
+        line.leftTerms = SideText(system.equations[r].left, system, values, exact, line.left);
+        line.rightTerms = SideText(system.equations[r].right, system, values, exact, line.right);
+        line.leftValue = SideValueText(line.left, exact);
+        line.rightValue = SideValueText(line.right, exact);
+        line.holds = line.left == line.right;
+        line.verdict = line.holds ? " ✓" : exact ? " ✗" : ", Abweichung " + DeviationText(line.left - line.right);
+        line.text = std::to_string(r + 1) + ". Gleichung: " + line.leftTerms + " = " + line.leftValue + " und " +
+                    line.rightTerms + " = " + line.rightValue + line.verdict;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<CheckLine> CheckOfRun(const RunResult& result)
+{
+    if (!result.solved) return {};
+    for (const SolutionValue& v : result.values)
+        if (v.numerator == "null" || v.denominator == "null") return {};  // a double that is no number
+    const TypedSystem system = ReadTypedSystem(result.input, result.variables);
+    return CheckSolution(system, SolutionRationals(result), result.exact);
+}
+
+}  // namespace lingls

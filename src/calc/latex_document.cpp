@@ -1,0 +1,263 @@
+#include "calc/latex_document.h"
+
+#include <algorithm>
+
+#include "calc/check.h"
+#include "calc/cp1252.h"
+#include "calc/solution_set.h"
+#include "calc/typed_system.h"
+
+namespace lingls {
+namespace {
+
+constexpr const char* preamble =
+    "\\documentclass[11pt,a4paper]{article}\n"
+    "\\usepackage[utf8]{inputenc}\n"
+    "\\usepackage[T1]{fontenc}\n"
+    "\\usepackage{lmodern}\n"
+    "\\usepackage[ngerman]{babel}\n"
+    "\\usepackage{amsmath}\n"
+    "\\usepackage{amssymb}\n"
+    "\\usepackage{graphicx}\n"
+    "\\setlength{\\parindent}{0pt}\n"
+    "\\setlength{\\parskip}{0.5\\baselineskip}\n"
+    "\\renewcommand{\\arraystretch}{1.4}\n"
+    "\\allowdisplaybreaks\n"
+    "\\begin{document}\n";
+
+// A matrix wider than this many digits is scaled down to the line width.
+constexpr std::size_t widestReadableMatrix = 56;
+
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+bool IsLetterChar(char c) { return c >= 'a' && c <= 'z'; }
+
+// A number «12», «4,25», «0.5» in math: the decimal comma without the space
+// that math mode puts after a comma.
+std::string MathNumber(std::string_view digits)
+{
+    std::string out;
+    for (char c : digits) out += c == ',' ? std::string("{,}") : std::string(1, c);
+    return out;
+}
+
+// Lines of formulas, one below the other, aligned at their first «=».
+std::string AlignedLines(const std::vector<std::string>& lines)
+{
+    std::string out = "\\begin{align*}\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = LatexMath(lines[i]);
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos) line.insert(equals, "&");
+        out += line + (i + 1 < lines.size() ? " \\\\\n" : "\n");
+    }
+    return out + "\\end{align*}\n\n";
+}
+
+std::vector<std::string> SolutionLines(const std::string& solutions)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < solutions.size()) {
+        const std::size_t lf = std::min(solutions.find('\n', start), solutions.size());
+        if (lf > start) lines.push_back(Utf8FromCp1252(std::string_view(solutions).substr(start, lf - start)));
+        start = lf + 1;
+    }
+    return lines;
+}
+
+std::string EquationsSection(const RunResult& result)
+{
+    const TypedSystem system = ReadTypedSystem(result.input, result.variables);
+    std::vector<std::string> lines;
+    for (const TypedEquation& equation : system.equations) lines.push_back(EquationText(equation));
+    return "\\section*{Gleichungssystem}\n\nDie Gleichungen, wie LinGls sie gelesen hat:\n" + AlignedLines(lines);
+}
+
+std::string FailureSection(const RunResult& result)
+{
+    std::string out = "\\section*{Ergebnis}\n\n";
+    for (const DialogRecord& dialog : result.dialogs)
+        if (dialog.mode == DialogMode::Error) out += LatexText(Utf8FromCp1252(dialog.text)) + "\n\n";
+    const std::string failure = Utf8FromCp1252(result.protocol);
+    out += LatexText(failure.substr(failure.find_first_not_of("\n "))) + "\n\n";
+    SolutionSet set;
+    if (!SolutionSetOfRun(result, set)) return out;
+    // the first line says what kind of set it is, the last one names the parameters
+    std::vector<std::string> lines = SolutionLines(SolutionSetText(set));
+    out += "\\section*{Lösungsmenge}\n\n" + LatexText(lines.front()) + "\n";
+    if (set.kind == SolutionSet::Kind::None) return out + "\n";
+    std::string last;
+    if (set.kind == SolutionSet::Kind::Infinite) {
+        last = lines.back();
+        lines.pop_back();
+    }
+    lines.erase(lines.begin());
+    out += AlignedLines(lines);
+    if (!last.empty()) out += LatexText(last.substr(0, last.rfind(' ') + 1)) + "$" + LatexMath(last.substr(last.rfind(' ') + 1, last.size() - last.rfind(' ') - 2)) + "$.\n\n";
+    return out;
+}
+
+std::string CheckSection(const RunResult& result)
+{
+    std::string out = "\\section*{Probe}\n\n";
+    const std::vector<CheckLine> lines = CheckOfRun(result);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const CheckLine& line = lines[i];
+        out += std::to_string(i + 1) + ". Gleichung: $" + LatexMath(line.leftTerms + " = " + line.leftValue) +
+               "$ und $" + LatexMath(line.rightTerms + " = " + line.rightValue) + "$";
+        out += line.verdict.front() == ',' ? LatexText(line.verdict) : " $" + LatexMath(line.verdict.substr(1)) + "$";
+        out += "\n\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string LatexText(std::string_view utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        switch (c) {
+        case '\\': out += "\\textbackslash{}"; break;
+        case '{': case '}': case '$': case '&': case '#': case '_': case '%': out += '\\'; out += c; break;
+        case '^': out += "\\textasciicircum{}"; break;
+        case '~': out += "\\textasciitilde{}"; break;
+        case '-':
+            // a negative number, as in «mit -1/2»
+            if (i + 1 < utf8.size() && IsDigitChar(utf8[i + 1])) out += "$-$";
+            else out += c;
+            break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string LatexMath(std::string_view utf8)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char c = utf8[i];
+        if (IsDigitChar(c)) {
+            std::size_t end = i;
+            while (end < utf8.size() && (IsDigitChar(utf8[end]) || utf8[end] == ',' || utf8[end] == '.')) ++end;
+            if (end + 1 < utf8.size() && utf8[end] == '/' && IsDigitChar(utf8[end + 1])) {
+                std::size_t below = end + 1;
+                while (below < utf8.size() && IsDigitChar(utf8[below])) ++below;
+                out += "\\frac{" + MathNumber(utf8.substr(i, end - i)) + "}{" +
+                       std::string(utf8.substr(end + 1, below - end - 1)) + "}";
+                end = below;
+            } else {
+                out += MathNumber(utf8.substr(i, end - i));
+            }
+            i = end;
+        } else if (IsLetterChar(c) && i + 1 < utf8.size() && IsDigitChar(utf8[i + 1]) &&
+                   (i == 0 || !IsDigitChar(utf8[i - 1]))) {
+            // a parameter «t1», «t2»
+            std::size_t end = i + 1;
+            while (end < utf8.size() && IsDigitChar(utf8[end])) ++end;
+            out += std::string(1, c) + "_{" + std::string(utf8.substr(i + 1, end - i - 1)) + "}";
+            i = end;
+        } else if (utf8.substr(i, 2) == "·") {
+            out += "\\cdot ";
+            i += 2;
+        } else if (utf8.substr(i, 3) == "✓") {
+            out += "\\checkmark";
+            i += 3;
+        } else if (utf8.substr(i, 3) == "✗") {
+            out += "\\times";
+            i += 3;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+void LatexRecorder::OnPrintout(const EquationSystem& system, std::string_view protocol, std::size_t printoutStart)
+{
+    AppendSentences(protocol.substr(protocolRead_, printoutStart - protocolRead_));
+    AppendMatrix(system);
+    protocolRead_ = protocol.size();
+}
+
+// Each line of the protocol between two printouts is one sentence; the
+// first line of all is the heading.
+void LatexRecorder::AppendSentences(std::string_view piece)
+{
+    std::size_t start = 0;
+    while (start < piece.size()) {
+        const std::size_t lf = std::min(piece.find('\n', start), piece.size());
+        const std::string line = Utf8FromCp1252(piece.substr(start, lf - start));
+        start = lf + 1;
+        if (line.empty()) continue;
+        if (protocolRead_ == 0 && body_.empty())
+            body_ += "\\section*{" + LatexText(line.substr(0, line.find_last_not_of(':') + 1)) + "}\n\n";
+        else
+            body_ += LatexText(line) + "\n\n";
+    }
+}
+
+void LatexRecorder::AppendMatrix(const EquationSystem& system)
+{
+    const int n = system.equationCount;
+    std::vector<std::size_t> widths(static_cast<std::size_t>(system.Columns()), 0);
+    std::string rows;
+    for (int r = 1; r <= n; ++r) {
+        const std::vector<PrintoutCache::Cell>& cells = cells_.Cells(system, r);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const PrintoutCache::Cell& cell = cells[c];
+            rows += c == 0 ? "" : " & ";
+            if (cell.negative) rows += '-';
+            if (cell.fraction) {
+                rows += "\\frac{" + cell.numerator + "}{" + cell.denominator + "}";
+                widths[c] = std::max({widths[c], cell.numerator.size(), cell.denominator.size()});
+            } else {
+                rows += LatexMath(cell.whole);
+                widths[c] = std::max(widths[c], cell.whole.size());
+            }
+        }
+        rows += r < n ? " \\\\\n" : "\n";
+    }
+    std::size_t width = 0;
+    for (std::size_t w : widths) width += w + 2;
+    const std::string matrix = "\\left(\\begin{array}{" + std::string(static_cast<std::size_t>(n), 'c') + "|c}\n" +
+                               rows + "\\end{array}\\right)";
+    if (width > widestReadableMatrix)
+        body_ += "\\[\\resizebox{\\linewidth}{!}{$\\displaystyle " + matrix + "$}\\]\n\n";
+    else
+        body_ += "\\[" + matrix + "\\]\n\n";
+}
+
+std::string LatexRecorder::Document(const RunResult& result, bool withCheck)
+{
+    // the closing sentence after the last printout
+    if (result.solved) AppendSentences(std::string_view(result.protocol).substr(std::min(protocolRead_, result.protocol.size())));
+    std::string out = preamble;
+    if (result.solved || result.notSolvable) out += EquationsSection(result);
+    out += body_;
+    if (result.solved) {
+        out += "\\section*{Lösungen}\n" + AlignedLines(SolutionLines(result.solutions));
+        if (withCheck) out += CheckSection(result);
+    } else {
+        out += FailureSection(result);
+    }
+    return out + "\\end{document}\n";
+}
+
+std::string LatexDocumentOf(std::string input, RunOptions options, bool withCheck, RunResult* result)
+{
+    LatexRecorder recorder;
+    options.onPrintout = [&recorder](const EquationSystem& system, std::string_view protocol, std::size_t start) {
+        recorder.OnPrintout(system, protocol, start);
+    };
+    RunResult run = SolveText(std::move(input), options);
+    std::string document = recorder.Document(run, withCheck);
+    if (result != nullptr) *result = std::move(run);
+    return document;
+}
+
+}  // namespace lingls
