@@ -11,17 +11,21 @@ namespace {
 // A value as it is put into a term: a fraction or a negative number in
 // brackets, so that «2·(-1)» and «3·(1/2)» read right.  After "Ja" the
 // doubles are shown to ten places, as the solutions are.
-std::string ValueText(const Rational& value, bool exact)
-{
-    const std::string text =
-        exact ? RationalText(value) : FixedText(numerator(value), denominator(value), 10);
-    const bool plain = value >= 0 && (exact ? denominator(value) == 1 : true);
-    return plain ? text : "(" + text + ")";
-}
-
+// A number as the check shows it: exact, or after "Ja" to ten places
+// unless it is whole.
 std::string SideValueText(const Rational& value, bool exact)
 {
-    return exact ? RationalText(value) : FixedText(numerator(value), denominator(value), 10);
+    if (exact || denominator(value) == 1) return RationalText(value);
+    return FixedText(numerator(value), denominator(value), 10);
+}
+
+// A value as it is put into a term: a fraction or a negative number in
+// brackets, so that «2·(-1)» and «3·(1/2)» read right.
+std::string ValueText(const Rational& value, bool exact)
+{
+    const std::string text = SideValueText(value, exact);
+    const bool plain = value >= 0 && text.find('/') == std::string::npos;
+    return plain ? text : "(" + text + ")";
 }
 
 // One side with the values put in, e.g. «2·1 + 3·2», and its value.
@@ -39,8 +43,9 @@ std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& syst
             continue;
         }
         const Rational& x = values[system.letters.find(term.letter)];
-        if (term.number != "1") text += term.number + "·";
-        text += ValueText(x, exact);
+        if (term.number != "1") text += term.number + "·" + ValueText(x, exact);
+        else if (i == 0 && !term.negative) text += SideValueText(x, exact);  // nothing to set it apart from
+        else text += ValueText(x, exact);
         sum += term.value * x;
     }
     return text;

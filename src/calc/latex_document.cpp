@@ -11,7 +11,7 @@ namespace lingls {
 namespace {
 
 constexpr const char* preamble =
-    "\\documentclass[11pt,a4paper]{article}\n"
+    "\\documentclass[12pt,a4paper]{article}\n"
     "\\usepackage[utf8]{inputenc}\n"
     "\\usepackage[T1]{fontenc}\n"
     "\\usepackage{lmodern}\n"
@@ -53,13 +53,14 @@ std::string AlignedLines(const std::vector<std::string>& lines)
     return out + "\\end{align*}\n\n";
 }
 
-std::vector<std::string> SolutionLines(const std::string& solutions)
+// The lines of a text that are not empty.
+std::vector<std::string> LinesOf(std::string_view text)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < solutions.size()) {
-        const std::size_t lf = std::min(solutions.find('\n', start), solutions.size());
-        if (lf > start) lines.push_back(Utf8FromCp1252(std::string_view(solutions).substr(start, lf - start)));
+    while (start < text.size()) {
+        const std::size_t lf = std::min(text.find('\n', start), text.size());
+        if (lf > start) lines.emplace_back(text.substr(start, lf - start));
         start = lf + 1;
     }
     return lines;
@@ -73,27 +74,47 @@ std::string EquationsSection(const RunResult& result)
     return "\\section*{Gleichungssystem}\n\nDie Gleichungen, wie LinGls sie gelesen hat:\n" + AlignedLines(lines);
 }
 
+// «für alle Zahlen t1 und t2.» with the names as formulas.
+std::string ParameterSentence(const std::string& line, const SolutionSet& set)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        std::size_t end = std::min(line.find_first_of(" ,.", start), line.size());
+        const std::string word = line.substr(start, end - start);
+        const bool name = std::find(set.parameters.begin(), set.parameters.end(), word) != set.parameters.end();
+        out += name ? "$" + LatexMath(word) + "$" : LatexText(word);
+        if (end < line.size()) out += line[end];
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string SolutionSetSection(const SolutionSet& set)
+{
+    // the first line says what kind of set it is, the last one of an
+    // infinite set names the parameters
+    std::vector<std::string> lines = LinesOf(SolutionSetText(set));
+    std::string out = "\\section*{Lösungsmenge}\n\n" + LatexText(lines.front()) + "\n";
+    lines.erase(lines.begin());
+    if (lines.empty()) return out + "\n";
+    std::string last;
+    if (set.kind == SolutionSet::Kind::Infinite) {
+        last = ParameterSentence(lines.back(), set);
+        lines.pop_back();
+    }
+    return out + AlignedLines(lines) + last + "\n\n";
+}
+
 std::string FailureSection(const RunResult& result)
 {
     std::string out = "\\section*{Ergebnis}\n\n";
     for (const DialogRecord& dialog : result.dialogs)
         if (dialog.mode == DialogMode::Error) out += LatexText(Utf8FromCp1252(dialog.text)) + "\n\n";
-    const std::string failure = Utf8FromCp1252(result.protocol);
-    out += LatexText(failure.substr(failure.find_first_not_of("\n "))) + "\n\n";
+    for (const std::string& line : LinesOf(Utf8FromCp1252(result.protocol)))
+        out += LatexText(line.substr(line.find_first_not_of(' '))) + "\n\n";
     SolutionSet set;
-    if (!SolutionSetOfRun(result, set)) return out;
-    // the first line says what kind of set it is, the last one names the parameters
-    std::vector<std::string> lines = SolutionLines(SolutionSetText(set));
-    out += "\\section*{Lösungsmenge}\n\n" + LatexText(lines.front()) + "\n";
-    if (set.kind == SolutionSet::Kind::None) return out + "\n";
-    std::string last;
-    if (set.kind == SolutionSet::Kind::Infinite) {
-        last = lines.back();
-        lines.pop_back();
-    }
-    lines.erase(lines.begin());
-    out += AlignedLines(lines);
-    if (!last.empty()) out += LatexText(last.substr(0, last.rfind(' ') + 1)) + "$" + LatexMath(last.substr(last.rfind(' ') + 1, last.size() - last.rfind(' ') - 2)) + "$.\n\n";
+    if (SolutionSetOfRun(result, set)) out += SolutionSetSection(set);
     return out;
 }
 
@@ -103,8 +124,10 @@ std::string CheckSection(const RunResult& result)
     const std::vector<CheckLine> lines = CheckOfRun(result);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const CheckLine& line = lines[i];
-        out += std::to_string(i + 1) + ". Gleichung: $" + LatexMath(line.leftTerms + " = " + line.leftValue) +
-               "$ und $" + LatexMath(line.rightTerms + " = " + line.rightValue) + "$";
+        // displayed fractions, as in the matrices' neighbourhood
+        out += std::to_string(i + 1) + ". Gleichung: $\\displaystyle " +
+               LatexMath(line.leftTerms + " = " + line.leftValue) + "$ und $\\displaystyle " +
+               LatexMath(line.rightTerms + " = " + line.rightValue) + "$";
         out += line.verdict.front() == ',' ? LatexText(line.verdict) : " $" + LatexMath(line.verdict.substr(1)) + "$";
         out += "\n\n";
     }
@@ -160,6 +183,9 @@ std::string LatexMath(std::string_view utf8)
             while (end < utf8.size() && IsDigitChar(utf8[end])) ++end;
             out += std::string(1, c) + "_{" + std::string(utf8.substr(i + 1, end - i - 1)) + "}";
             i = end;
+        } else if (c == '(' || c == ')') {
+            out += c == '(' ? "\\left(" : "\\right)";
+            ++i;
         } else if (utf8.substr(i, 2) == "·") {
             out += "\\cdot ";
             i += 2;
@@ -240,7 +266,7 @@ std::string LatexRecorder::Document(const RunResult& result, bool withCheck)
     if (result.solved || result.notSolvable) out += EquationsSection(result);
     out += body_;
     if (result.solved) {
-        out += "\\section*{Lösungen}\n" + AlignedLines(SolutionLines(result.solutions));
+        out += "\\section*{Lösungen}\n" + AlignedLines(LinesOf(Utf8FromCp1252(result.solutions)));
         if (withCheck) out += CheckSection(result);
     } else {
         out += FailureSection(result);
