@@ -1,7 +1,7 @@
 #include "calc/check.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 #include "calc/number_text.h"
 
@@ -51,13 +51,13 @@ std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& syst
     return text;
 }
 
-// How far apart the sides are, e.g. «2.3e-12».
+// How far apart the sides are, e.g. «2.3e-12», whatever the locale.
 std::string DeviationText(const Rational& difference)
 {
     const double d = std::fabs(difference.convert_to<double>());
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1e", d);
-    return buffer;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific, 1).ptr;
+    return std::string(buffer, end);
 }
 
 }  // namespace

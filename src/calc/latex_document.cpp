@@ -124,7 +124,7 @@ std::string CheckSection(const RunResult& result)
     const std::vector<CheckLine> lines = CheckOfRun(result);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const CheckLine& line = lines[i];
-        // displayed fractions, as in the matrices' neighbourhood
+        // fractions at full size: inline ones are too small to read
         out += std::to_string(i + 1) + ". Gleichung: $\\displaystyle " +
                LatexMath(line.leftTerms + " = " + line.leftValue) + "$ und $\\displaystyle " +
                LatexMath(line.rightTerms + " = " + line.rightValue) + "$";
