@@ -1,7 +1,6 @@
 #include "calc/check.h"
 
 #include <cmath>
-#include <charconv>
 
 #include "calc/number_text.h"
 
@@ -51,13 +50,20 @@ std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& syst
     return text;
 }
 
-// How far apart the sides are, e.g. «2.3e-12», whatever the locale.
+// How far apart the sides are, as printf's "%.1e" writes it («2.3e-12»),
+// with a point whatever the locale.
 std::string DeviationText(const Rational& difference)
 {
     const double d = std::fabs(difference.convert_to<double>());
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific, 1).ptr;
-    return std::string(buffer, end);
+    if (d == 0 || !std::isfinite(d)) return FixedText(d, 1);
+    int exponent = static_cast<int>(std::floor(std::log10(d)));
+    std::string mantissa = FixedText(d / std::pow(10.0, exponent), 1);
+    if (mantissa == "10.0") {
+        mantissa = "1.0";
+        ++exponent;
+    }
+    const std::string digits = std::to_string(std::abs(exponent));
+    return mantissa + (exponent < 0 ? "e-" : "e+") + (digits.size() < 2 ? "0" : "") + digits;
 }
 
 }  // namespace
