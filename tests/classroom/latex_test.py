@@ -69,13 +69,37 @@ def expect_solutions(cli, arguments, stdin, text, name):
     return result
 
 
+EXAMPLE1_FIRST_MATRIX = ("\\[\\left(\\begin{array}{cc|c}\n-\\frac{1}{2} & 1 & 6 \\\\\n"
+                         "-\\frac{3}{2} & 1 & -4\n\\end{array}\\right)\\]")
+
+
+def expect_source(document, result, name):
+    """Every sentence of the protocol, a matrix after each step that prints
+    one, and the solutions as fractions."""
+    lines = [line for line in result["protocol"].splitlines() if re.search(r"[A-Za-zäöüß]{3}", line)]
+    for sentence in lines[1:]:  # the first is the heading
+        assert re.sub(r"-(?=[0-9])", "$-$", sentence) in document, f"{name}: {sentence}"
+    # the first printout, and one after every step sentence but «Mit der k. Zeile …»
+    steps = [line for line in lines if re.match(r"(Durch|Das Diagonalelement|Da das|Zur) ", line)]
+    assert document.count("\\begin{array}") == 1 + len(steps), name
+    if "/" in result["solutions"]:
+        for value in result["values"]:
+            if value["denominator"] != 1:
+                sign = "-" if value["numerator"] < 0 else ""
+                fraction = f"\\frac{{{abs(value['numerator'])}}}{{{value['denominator']}}}"
+                assert f"{value['variable']} &= {sign}{fraction}" in document, f"{name}: {value}"
+
+
 def small(cli):
     with tempfile.TemporaryDirectory() as folder:
         for example in range(1, 5):
             name = f"example{example}"
             arguments = [f"--example={example}"]
-            _, text, _, _ = compile_document(cli, arguments, b"", folder, name)
+            document, text, _, _ = compile_document(cli, arguments, b"", folder, name)
             result = expect_solutions(cli, arguments, b"", text, name)
+            expect_source(document, result, name)
+            if example == 1:
+                assert EXAMPLE1_FIRST_MATRIX in document, document
             checks = section(text, "Probe")
             assert checks.count("✓") == len(result["values"]), f"{name}: {checks}"
         _, text, _, _ = compile_document(cli, [], b"x + y = 2\n2x + 2y = 4\n", folder, "infinite")
