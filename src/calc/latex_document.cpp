@@ -66,9 +66,9 @@ std::vector<std::string> LinesOf(std::string_view text)
     return lines;
 }
 
-std::string EquationsSection(const RunResult& result)
+std::string EquationsSection(const RunResult& result, const std::string& letters)
 {
-    const TypedSystem system = ReadTypedSystem(result.input, result.variables);
+    const TypedSystem system = ReadTypedSystem(result.input, letters);
     std::vector<std::string> lines;
     for (const TypedEquation& equation : system.equations) lines.push_back(EquationText(equation));
     return "\\section*{Gleichungssystem}\n\nDie Gleichungen, wie LinGls sie gelesen hat:\n" + AlignedLines(lines);
@@ -109,10 +109,15 @@ std::string SolutionSetSection(const SolutionSet& set)
 std::string FailureSection(const RunResult& result)
 {
     std::string out = "\\section*{Ergebnis}\n\n";
-    for (const DialogRecord& dialog : result.dialogs)
-        if (dialog.mode == DialogMode::Error) out += LatexText(Utf8FromCp1252(dialog.text)) + "\n\n";
+    for (const DialogRecord& dialog : result.dialogs) {
+        out += LatexText(Utf8FromCp1252(dialog.text));
+        if (dialog.mode == DialogMode::Question)
+            out += dialog.answer == DialogAnswer::No ? " \\emph{Nein}" : " \\emph{Ja}";
+        out += "\n\n";
+    }
     for (const std::string& line : LinesOf(Utf8FromCp1252(result.protocol)))
-        out += LatexText(line.substr(line.find_first_not_of(' '))) + "\n\n";
+        if (line.find_first_not_of(' ') != std::string::npos)
+            out += LatexText(line.substr(line.find_first_not_of(' '))) + "\n\n";
     SolutionSet set;
     if (SolutionSetOfRun(result, set)) out += SolutionSetSection(set);
     return out;
@@ -205,6 +210,7 @@ std::string LatexMath(std::string_view utf8)
 
 void LatexRecorder::OnPrintout(const EquationSystem& system, std::string_view protocol, std::size_t printoutStart)
 {
+    if (letters_.empty()) letters_ = system.variableLetters;
     AppendSentences(protocol.substr(protocolRead_, printoutStart - protocolRead_));
     AppendMatrix(system);
     protocolRead_ = protocol.size();
@@ -263,7 +269,7 @@ std::string LatexRecorder::Document(const RunResult& result, bool withCheck)
     // the closing sentence after the last printout
     if (result.solved) AppendSentences(std::string_view(result.protocol).substr(std::min(protocolRead_, result.protocol.size())));
     std::string out = preamble;
-    if (result.solved || result.notSolvable) out += EquationsSection(result);
+    if (!letters_.empty()) out += EquationsSection(result, letters_);
     out += body_;
     if (result.solved) {
         out += "\\section*{Lösungen}\n" + AlignedLines(LinesOf(Utf8FromCp1252(result.solutions)));

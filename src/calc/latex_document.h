@@ -23,6 +23,7 @@ private:
     void AppendSentences(std::string_view protocolPiece);
     void AppendMatrix(const EquationSystem& system);
 
+    std::string letters_;  // the variables, known from the first printout on
     std::string body_;
     std::size_t protocolRead_ = 0;  // the protocol up to here is in body_
     PrintoutCache cells_;
