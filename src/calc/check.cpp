@@ -18,12 +18,13 @@ std::string SideValueText(const Rational& value, bool exact)
     return FixedText(numerator(value), denominator(value), 10);
 }
 
-// A value as it is put into a term: a fraction or a negative number in
-// brackets, so that «2·(-1)» and «3·(1/2)» read right.
-std::string ValueText(const Rational& value, bool exact)
+// A value as it is put into a term: a negative number in brackets, and a
+// fraction too when a coefficient multiplies it, so that «2·(-1)», «3·(1/2)»
+// and «- (-3)» read right.
+std::string ValueText(const Rational& value, bool exact, bool multiplied)
 {
     const std::string text = SideValueText(value, exact);
-    const bool plain = value >= 0 && text.find('/') == std::string::npos;
+    const bool plain = value >= 0 && (!multiplied || text.find('/') == std::string::npos);
     return plain ? text : "(" + text + ")";
 }
 
@@ -42,9 +43,9 @@ std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& syst
             continue;
         }
         const Rational& x = values[system.letters.find(term.letter)];
-        if (term.number != "1") text += term.number + "·" + ValueText(x, exact);
+        if (term.number != "1") text += term.number + "·" + ValueText(x, exact, true);
         else if (i == 0 && !term.negative) text += SideValueText(x, exact);  // nothing to set it apart from
-        else text += ValueText(x, exact);
+        else text += ValueText(x, exact, false);
         sum += term.value * x;
     }
     return text;

@@ -21,12 +21,14 @@ std::vector<TypedTerm> ReadSide(std::string_view side, Calculation& reader, int 
         std::string body(side.substr(start, end - start));
         TypedTerm term;
         term.negative = side[at] == '-';
-        if (!body.empty() && IsLetter(body.back())) {
-            term.letter = body.back();
-            term.number = body.substr(0, body.size() - 1);
-        } else {
-            term.number = body;
-        }
+        const bool variable = !body.empty() && IsLetter(body.back());
+        if (variable) term.letter = body.back();
+        // leading zeros say nothing (and a pasted run of them would fill the check)
+        const std::size_t digits = body.find_first_not_of('0');
+        const std::size_t first = digits != std::string::npos && digits > 0 && IsDigit(body[digits]) ? digits
+                                  : digits != std::string::npos && digits > 0                   ? digits - 1
+                                                                                                : 0;
+        term.number = body.substr(first, body.size() - first - (variable ? 1 : 0));
         Fraction read;
         reader.ReadTerm(std::string(1, side[at]) + " " + body, term.letter != '\0', equation, read);
         term.value = Rational(read.numerator, read.denominator);
