@@ -80,11 +80,25 @@ def after_yes(cli):
     assert both.returncode == 2 and "--json und --latex" in both.stderr.decode()
 
 
+def doubles_missed(cli):
+    """A system that only the doubles after "Ja" find singular: exact arithmetic gives its one solution."""
+    text = "100000000000000000000000000001a + 100000000000000000000000000000b = 1\na + b = 2\n"
+    result = json.loads(run(cli, ["--json"], text).stdout)
+    if result["solved"]:
+        return  # the run itself decided exactly
+    found = result["solution_set"]
+    assert found["kind"] == "unique" and found["parameters"] == [], found
+    assert [e["text"] for e in found["expressions"]] == ["a = -199999999999999999999999999999",
+                                                         "b = 200000000000000000000000000001"], found
+    assert found["text"].startswith("Exakt gerechnet hat das Gleichungssystem genau eine Lösung:\n"), found
+
+
 def main():
     cli = sys.argv[1]
     probes(cli)
     json_keys(cli)
     after_yes(cli)
+    doubles_missed(cli)
     print(f"{len(PROBES)} probe texts, the JSON keys and the check after \"Ja\" are as expected")
     return 0
 
