@@ -4,6 +4,7 @@
 
 #include "calc/check.h"
 #include "calc/cp1252.h"
+#include "calc/latex_text.h"
 #include "calc/solution_set.h"
 #include "calc/typed_system.h"
 
@@ -27,18 +28,6 @@ constexpr const char* preamble =
 
 // A matrix wider than this many digits is scaled down to the line width.
 constexpr std::size_t widestReadableMatrix = 56;
-
-bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
-bool IsLetterChar(char c) { return c >= 'a' && c <= 'z'; }
-
-// A number «12», «4,25», «0.5» in math: the decimal comma without the space
-// that math mode puts after a comma.
-std::string MathNumber(std::string_view digits)
-{
-    std::string out;
-    for (char c : digits) out += c == ',' ? std::string("{,}") : std::string(1, c);
-    return out;
-}
 
 // Lines of formulas, one below the other, aligned at their first «=».
 std::string AlignedLines(const std::vector<std::string>& lines)
@@ -140,73 +129,6 @@ std::string CheckSection(const RunResult& result)
 }
 
 }  // namespace
-
-std::string LatexText(std::string_view utf8)
-{
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        switch (c) {
-        case '\\': out += "\\textbackslash{}"; break;
-        case '{': case '}': case '$': case '&': case '#': case '_': case '%': out += '\\'; out += c; break;
-        case '^': out += "\\textasciicircum{}"; break;
-        case '~': out += "\\textasciitilde{}"; break;
-        case '-':
-            // a negative number, as in «mit -1/2»
-            if (i + 1 < utf8.size() && IsDigitChar(utf8[i + 1])) out += "$-$";
-            else out += c;
-            break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string LatexMath(std::string_view utf8)
-{
-    std::string out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const char c = utf8[i];
-        if (IsDigitChar(c)) {
-            std::size_t end = i;
-            while (end < utf8.size() && (IsDigitChar(utf8[end]) || utf8[end] == ',' || utf8[end] == '.')) ++end;
-            if (end + 1 < utf8.size() && utf8[end] == '/' && IsDigitChar(utf8[end + 1])) {
-                std::size_t below = end + 1;
-                while (below < utf8.size() && IsDigitChar(utf8[below])) ++below;
-                out += "\\frac{" + MathNumber(utf8.substr(i, end - i)) + "}{" +
-                       std::string(utf8.substr(end + 1, below - end - 1)) + "}";
-                end = below;
-            } else {
-                out += MathNumber(utf8.substr(i, end - i));
-            }
-            i = end;
-        } else if (IsLetterChar(c) && i + 1 < utf8.size() && IsDigitChar(utf8[i + 1]) &&
-                   (i == 0 || !IsDigitChar(utf8[i - 1]))) {
-            // a parameter «t1», «t2»
-            std::size_t end = i + 1;
-            while (end < utf8.size() && IsDigitChar(utf8[end])) ++end;
-            out += std::string(1, c) + "_{" + std::string(utf8.substr(i + 1, end - i - 1)) + "}";
-            i = end;
-        } else if (c == '(' || c == ')') {
-            out += c == '(' ? "\\left(" : "\\right)";
-            ++i;
-        } else if (utf8.substr(i, 2) == "·") {
-            out += "\\cdot ";
-            i += 2;
-        } else if (utf8.substr(i, 3) == "✓") {
-            out += "\\checkmark";
-            i += 3;
-        } else if (utf8.substr(i, 3) == "✗") {
-            out += "\\times";
-            i += 3;
-        } else {
-            out += c;
-            ++i;
-        }
-    }
-    return out;
-}
 
 void LatexRecorder::OnPrintout(const EquationSystem& system, std::string_view protocol, std::size_t printoutStart)
 {

@@ -33,9 +33,4 @@ private:
 // given, gets the run's outcome.
 std::string LatexDocumentOf(std::string input, RunOptions options, bool withCheck, RunResult* result = nullptr);
 
-// Text and math in LaTeX: special characters escaped, and a formula such as
-// «x = 1/2 - 3/2·t1» with fractions, «·» and indices typeset (UTF-8 in).
-std::string LatexText(std::string_view utf8);
-std::string LatexMath(std::string_view utf8);
-
 }  // namespace lingls
