@@ -9,15 +9,15 @@ namespace {
 
 enum { ID_COPY_LATEX = wxID_HIGHEST + 20 };
 
+}  // namespace
+
 void CopyToClipboard(const std::string& utf8)
 {
     wxClipboardLocker locker;
     if (!locker) return;
     wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(utf8.data(), utf8.size())));
-    wxTheClipboard->Flush();  // the text stays when the program ends
+    wxTheClipboard->Flush();
 }
-
-}  // namespace
 
 void AddLatexCopyMenu(wxTextCtrl& field, std::function<std::string()> document)
 {

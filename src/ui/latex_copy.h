@@ -13,4 +13,8 @@ namespace lingls::desktop {
 // document makes the document (UTF-8) when the entry is chosen.
 void AddLatexCopyMenu(wxTextCtrl& field, std::function<std::string()> document);
 
+// What the entry does with the document: it stays on the clipboard, also
+// after the program has ended.
+void CopyToClipboard(const std::string& utf8);
+
 }  // namespace lingls::desktop

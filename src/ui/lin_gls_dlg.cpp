@@ -27,16 +27,6 @@ lingls::Calculation run;
 std::string exampleText;
 std::string lastRunText;  // the equations field as the last run took it
 
-// The last run once more, without a window, as a LaTeX document with the
-// check; "Nein" to the question is given again.
-std::string LastRunAsLatex()
-{
-    lingls::RunOptions options;
-    const bool answeredNo = run.largeCoefficientAsked && run.abortFlag && !run.notSolvable;
-    options.questionAnswer = answeredNo ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
-    return lingls::LatexDocumentOf(lastRunText, options, true);
-}
-
 wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
 
 }  // namespace
@@ -44,6 +34,16 @@ wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
 lingls::Calculation& LinGlsRun() { return run; }
 
 const std::string& LinGlsExampleText() { return exampleText; }
+
+// The last run once more, without a window; "Nein" to the question is given
+// again.
+std::string LinGlsLatexDocument()
+{
+    lingls::RunOptions options;
+    const bool answeredNo = run.largeCoefficientAsked && run.abortFlag && !run.notSolvable;
+    options.questionAnswer = answeredNo ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
+    return lingls::LatexDocumentOf(lastRunText, options, true);
+}
 
 wxBEGIN_EVENT_TABLE(LinGlsDlg, wxFrame)
     EVT_CLOSE(LinGlsDlg::OnClose)
@@ -118,7 +118,7 @@ void LinGlsDlg::CreateControls()
     WxMemo3 = new wxTextCtrl(this, ID_WXMEMO3, wxEmptyString, wxPoint(310, 30), wxSize(400, 360),
                              fieldStyle | wxHSCROLL, wxDefaultValidator, "WxMemo3");
     WxMemo3->SetEditable(false);
-    lingls::desktop::AddLatexCopyMenu(*WxMemo3, LastRunAsLatex);
+    lingls::desktop::AddLatexCopyMenu(*WxMemo3, LinGlsLatexDocument);
     rightColumn->Add(WxMemo3, 1, wxEXPAND | wxALL, 5);
 
     wxBoxSizer* rightButtonRow = new wxBoxSizer(wxHORIZONTAL);
