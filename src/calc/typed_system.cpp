@@ -23,12 +23,11 @@ std::vector<TypedTerm> ReadSide(std::string_view side, Calculation& reader, int 
         term.negative = side[at] == '-';
         const bool variable = !body.empty() && IsLetter(body.back());
         if (variable) term.letter = body.back();
+        const std::size_t length = body.size() - (variable ? 1 : 0);
         // leading zeros say nothing (and a pasted run of them would fill the check)
-        const std::size_t digits = body.find_first_not_of('0');
-        const std::size_t first = digits != std::string::npos && digits > 0 && IsDigit(body[digits]) ? digits
-                                  : digits != std::string::npos && digits > 0                   ? digits - 1
-                                                                                                : 0;
-        term.number = body.substr(first, body.size() - first - (variable ? 1 : 0));
+        std::size_t first = 0;
+        while (first + 1 < length && body[first] == '0' && IsDigit(body[first + 1])) ++first;
+        term.number = body.substr(first, length - first);
         Fraction read;
         reader.ReadTerm(std::string(1, side[at]) + " " + body, term.letter != '\0', equation, read);
         term.value = Rational(read.numerator, read.denominator);
