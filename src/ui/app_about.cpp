@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include "accessible.h"
 #include "app_icon.h"
 #include "gtk_style.h"
 #include "lingls_version.h"
@@ -72,7 +73,8 @@ AppAbout::AppAbout(wxWindow* parent, int autoCloseMs)
     topSizer->Add(pictureRow, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     topSizer->Add(0, 10, 0, 0, 0);
 
-    topSizer->Add(TextLine(this, aboutAuthorLine, 12), 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
+    wxStaticText* authorLine = TextLine(this, aboutAuthorLine, 12);
+    topSizer->Add(authorLine, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
 
     // The link shows the address with its letters, and opens it encoded.
     const wxString webAddress = wxString::FromUTF8(aboutWebAddress);
@@ -88,6 +90,13 @@ AppAbout::AppAbout(wxWindow* parent, int autoCloseMs)
     // take it; with the focus on "OK", Enter closes the dialog.
     okButton->SetFocus();
     topSizer->Add(okButton, 0, wxALIGN_CENTER | wxALL, 10);
+
+    // The toolkit makes a text the label of the control that follows it:
+    // the authorship line would name the link and never be read as a line
+    // of the box.  Behind the last button it labels nothing.  The box is
+    // announced as a dialog, which a screen reader reads line by line.
+    authorLine->MoveAfterInTabOrder(okButton);
+    lingls::desktop::SetAccessibleRole(*this, lingls::desktop::AccessibleRole::Dialog);
 
     SetSizerAndFit(topSizer);
     Centre(wxBOTH);

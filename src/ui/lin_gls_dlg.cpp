@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "accessible.h"
 #include "app_about.h"
 #include "app_icon.h"
 #include "calc/examples.h"
@@ -119,6 +120,10 @@ void LinGlsDlg::CreateControls()
                                   wxSize(40, 20), wxSP_ARROW_KEYS, lingls::desktop::minFieldFontSize,
                                   lingls::desktop::maxFieldFontSize, 12, "wxSpinCtrl");
     rightButtonRow->Add(fontSizeCtrl, 0, wxALL, 5);
+    // The control has no label in the window, so it is named for screen
+    // readers, and its tooltip says what it does.
+    lingls::desktop::SetAccessibleName(*fontSizeCtrl, lingls::desktop::FontSizeName());
+    fontSizeCtrl->SetToolTip(lingls::desktop::FontSizeToolTip());
 
     SetFieldFonts();
 
