@@ -61,7 +61,8 @@ AppAbout::AppAbout(wxWindow* parent, int autoCloseMs)
     SetIcons(lingls::desktop::AppIconBundle());
 
     wxBoxSizer* topSizer = new wxBoxSizer(wxVERTICAL);
-    topSizer->Add(TextLine(this, aboutTitleLine1, 20), 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
+    wxStaticText* firstLine = TextLine(this, aboutTitleLine1, 20);
+    topSizer->Add(firstLine, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
     topSizer->Add(TextLine(this, aboutTitleLine2, 20), 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
     topSizer->Add(TextLine(this, aboutVersionLine, 12), 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
     topSizer->Add(0, 20, 0, 0, 0);
@@ -73,15 +74,14 @@ AppAbout::AppAbout(wxWindow* parent, int autoCloseMs)
     topSizer->Add(pictureRow, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     topSizer->Add(0, 10, 0, 0, 0);
 
-    wxStaticText* authorLine = TextLine(this, aboutAuthorLine, 12);
-    topSizer->Add(authorLine, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
+    topSizer->Add(TextLine(this, aboutAuthorLine, 12), 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
 
     // The link shows the address with its letters, and opens it encoded.
     const wxString webAddress = wxString::FromUTF8(aboutWebAddress);
     const wxString webLabel = wxString::FromUTF8(aboutWebLabel);
-    topSizer->Add(new wxHyperlinkCtrl(this, wxID_ANY, webLabel, webAddress, wxDefaultPosition,
-                                      wxDefaultSize, wxHL_DEFAULT_STYLE),
-                  1, wxALIGN_CENTER | wxALL, 5);
+    wxHyperlinkCtrl* link = new wxHyperlinkCtrl(this, wxID_ANY, webLabel, webAddress, wxDefaultPosition,
+                                                wxDefaultSize, wxHL_DEFAULT_STYLE);
+    topSizer->Add(link, 1, wxALIGN_CENTER | wxALL, 5);
 
     wxButton* okButton = new wxButton(this, wxID_OK, wxGetTranslation("OK"), wxDefaultPosition,
                                       wxDefaultSize, 0, wxDefaultValidator);
@@ -91,11 +91,13 @@ AppAbout::AppAbout(wxWindow* parent, int autoCloseMs)
     okButton->SetFocus();
     topSizer->Add(okButton, 0, wxALIGN_CENTER | wxALL, 10);
 
-    // The toolkit makes a text the label of the control that follows it:
-    // the authorship line would name the link and never be read as a line
-    // of the box.  Behind the last button it labels nothing.  The box is
+    // The toolkit makes the last text before a control that takes the focus
+    // its label: the authorship line would name the link and never be read
+    // as a line of the box.  With the link and the button ahead of every
+    // line (their own order kept), the lines label nothing.  The box is
     // announced as a dialog, which a screen reader reads line by line.
-    authorLine->MoveAfterInTabOrder(okButton);
+    link->MoveBeforeInTabOrder(firstLine);
+    okButton->MoveBeforeInTabOrder(firstLine);
     lingls::desktop::SetAccessibleRole(*this, lingls::desktop::AccessibleRole::Dialog);
 
     SetSizerAndFit(topSizer);

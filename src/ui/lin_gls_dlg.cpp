@@ -16,6 +16,7 @@
 #include "calc/examples.h"
 #include "field_text.h"
 #include "fit_size.h"
+#include "free_memory.h"
 #include "font_size.h"
 #include "gtk_style.h"
 #include "window_run_host.h"
@@ -211,4 +212,6 @@ void LinGlsDlg::OnClear(wxCommandEvent& /*event*/)
     SetFieldFonts();
     for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3})
         lingls::desktop::SetFieldBytes(*field, std::string());
+    // GTK frees part of a long text only in its idle work after this.
+    CallAfter([] { lingls::desktop::ReturnFreedMemory(); });
 }
