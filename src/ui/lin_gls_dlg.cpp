@@ -20,6 +20,7 @@
 #include "free_memory.h"
 #include "font_size.h"
 #include "gtk_style.h"
+#include "gtk_text_scroll.h"
 #include "latex_copy.h"
 #include "window_run_host.h"
 
@@ -160,8 +161,10 @@ void LinGlsDlg::CreateControls()
         else if (wxDynamicCast(child, wxButton) != nullptr || child == fontSizeCtrl)
             lingls::desktop::UseCompactStyle(*child);
     }
-    for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3})
+    for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3}) {
         lingls::desktop::UseInnerMargin(*field);
+        lingls::desktop::FollowCursorAtOnce(*field);
+    }
 
     SetSizer(outerSizer);
     // 700 x 500 is the size whenever the controls fit in it.  A larger
