@@ -23,6 +23,11 @@ struct Follower {
     // Keeps the cursor in view while GTK goes on laying out the lines
     // above it, which pushes it down, until the user scrolls himself.
     bool following = false;
+    // The signal handlers that still hold the follower, on objects that go
+    // in no fixed order when the window is destroyed; none of them acts
+    // once the view is gone.
+    int handlers = 0;
+    bool viewAlive = true;
 };
 
 bool CursorInView(GtkTextView* view, GdkRectangle& cursor, GdkRectangle& visible)
@@ -86,7 +91,7 @@ gboolean PlaceView(gpointer data)
 void OnLayoutGrown(GtkAdjustment*, gpointer data)
 {
     auto* follower = static_cast<Follower*>(data);
-    if (follower->following) ShowCursor(*follower);
+    if (follower->viewAlive && follower->following) ShowCursor(*follower);
 }
 
 gboolean OnUserScroll(GtkWidget*, GdkEvent*, gpointer data)
@@ -113,18 +118,32 @@ gboolean CheckCursor(gpointer data)
 void OnMarkSet(GtkTextBuffer* buffer, GtkTextIter*, GtkTextMark* mark, gpointer data)
 {
     auto* follower = static_cast<Follower*>(data);
-    if (mark != gtk_text_buffer_get_insert(buffer)) return;
+    if (!follower->viewAlive || mark != gtk_text_buffer_get_insert(buffer)) return;
     follower->following = false;
     if (follower->check != 0) return;
     follower->check = g_idle_add_full(checkPriority, CheckCursor, follower, nullptr);
 }
 
-void Forget(gpointer data, GClosure*)
+void OnViewDestroyed(GtkWidget*, gpointer data)
 {
     auto* follower = static_cast<Follower*>(data);
+    follower->viewAlive = false;
     if (follower->check != 0) g_source_remove(follower->check);
     if (follower->place != 0) g_source_remove(follower->place);
-    delete follower;
+    follower->check = follower->place = 0;
+}
+
+void Release(gpointer data, GClosure*)
+{
+    auto* follower = static_cast<Follower*>(data);
+    if (--follower->handlers == 0) delete follower;
+}
+
+void Connect(gpointer instance, const char* signal, GCallback handler, Follower* follower,
+             GConnectFlags flags = GConnectFlags(0))
+{
+    ++follower->handlers;
+    g_signal_connect_data(instance, signal, handler, follower, Release, flags);
 }
 
 }  // namespace
@@ -136,15 +155,14 @@ void FollowCursorAtOnce(wxTextCtrl& field)
     if (view == nullptr || !GTK_IS_TEXT_VIEW(view)) return;
     // Called while the field is not frozen: its view shows its own buffer.
     auto* follower = new Follower{GTK_TEXT_VIEW(view), gtk_text_view_get_buffer(GTK_TEXT_VIEW(view))};
-    g_signal_connect_data(follower->buffer, "mark-set", G_CALLBACK(OnMarkSet), follower, Forget,
-                          G_CONNECT_AFTER);
-    g_signal_connect(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view)), "changed", G_CALLBACK(OnLayoutGrown),
-                     follower);
+    Connect(view, "destroy", G_CALLBACK(OnViewDestroyed), follower);
+    Connect(follower->buffer, "mark-set", G_CALLBACK(OnMarkSet), follower, G_CONNECT_AFTER);
+    Connect(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view)), "changed", G_CALLBACK(OnLayoutGrown), follower);
     // The wheel, the touchpad and the scroll bar end the following.
-    g_signal_connect(view, "scroll-event", G_CALLBACK(OnUserScroll), follower);
+    Connect(view, "scroll-event", G_CALLBACK(OnUserScroll), follower);
     if (GTK_IS_SCROLLED_WINDOW(scrolled)) {
         GtkWidget* bar = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(scrolled));
-        if (bar != nullptr) g_signal_connect(bar, "button-press-event", G_CALLBACK(OnUserScroll), follower);
+        if (bar != nullptr) Connect(bar, "button-press-event", G_CALLBACK(OnUserScroll), follower);
     }
 }
 
