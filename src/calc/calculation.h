@@ -76,6 +76,10 @@ private:
     void ShowCustomDialog(const std::string& message, DialogMode mode);
     bool AnalyseLine(std::string_view line, int r);  // a view into inputText
     void AskLargeCoefficientQuestion();
+    void GoOnInDoubles();
+    void StopIfNotFinite(int r);
+    void ReportNotSolvable();
+    void ReportTooLargeForDoubles();
     void NormaliseRow(int k);
     void AddMultipleOfRow(int i, int k);
     std::string SolutionLine(int r);
