@@ -39,6 +39,7 @@ void Calculation::Calculate(RunHost& host)
     printout_.Reset();
     printouts_ = 0;
     solutionValues.clear();
+    displayText.clear();
     inputText = host.InputText();
 
     NormaliseInput();

@@ -56,6 +56,9 @@ public:
 
     // Stages of the run; public so that the tests can drive each one.
     void NormaliseInput();
+    // displayText: the normalised text with an empty line after every
+    // equation but the last.
+    void BuildDisplayText();
     bool AnalyseEquations();
     void EliminateAndReport();
     void ShowFailure();
