@@ -35,6 +35,11 @@ FAILED_KEYS = SOLVED_KEYS - {"variables", "values"}
 # A system whose numbers grow past 25 digits in the first printout.
 LARGE = "12345678901234567890123456a + b = 1\na - b = 0"
 DECIMAL_RESULT = "3x + 3y = 1001\n3x - 3y = 999"
+# Systems that doubles get wrong: singular, regular, and beyond their range.
+SINGULAR_LARGE = "6x + 10000000000000000000000041y = 6\n2x + 3333333333333333333333347y = 2"
+REGULAR_LARGE = "2x + 10000000000000000000000047y = 3\nx + 5000000000000000000000024y = 4"
+OVERFLOWING = f"{'9' * 300}a + {'9' * 300}b = 1\n{'9' * 300}a - b = {'9' * 300}"
+TOO_LARGE_FOR_DOUBLES = "Die Zahlen sind zu groß für die Rechnung mit Dezimalzahlen."
 
 
 # ---------------------------------------------------------------- harness
@@ -122,6 +127,15 @@ SHAPE_CASES = [
      [("question", LARGE_QUESTION, "ja")], ["information", "information"], None),
     ("large coefficients, no answer given", [], LARGE, True,
      [("question", LARGE_QUESTION, "ja")], ["information", "information"], None),
+    # After "Ja" the doubles are inexact, but the verdict is exact.
+    ("large coefficients, ja, singular", [], SINGULAR_LARGE, False,
+     [("question", LARGE_QUESTION, "ja"), ("error", NOT_SOLVABLE, "ok")], ["information", "error", "error"], None),
+    ("large coefficients, ja, regular but the doubles lose the pivot", [], REGULAR_LARGE, False,
+     [("question", LARGE_QUESTION, "ja"), ("error", TOO_LARGE_FOR_DOUBLES, "ok")], ["information", "error", "error"],
+     None),
+    ("large coefficients, ja, the doubles overflow", [], OVERFLOWING, False,
+     [("question", LARGE_QUESTION, "ja"), ("error", TOO_LARGE_FOR_DOUBLES, "ok")], ["information", "error", "error"],
+     None),
 ]
 
 
