@@ -19,57 +19,15 @@
 #include <utility>
 #include <vector>
 
+#include "calc/modulus.h"
+
 namespace lingls {
 namespace {
 
 namespace mp = boost::multiprecision;
 
-using Residue = std::uint64_t;
-// The product of two residues; gcc and clang have it on every target.
-__extension__ typedef unsigned __int128 WideProduct;
-
 // Every prime tried lies between 2^61 and 2^62.
 constexpr unsigned primeBits = 61;
-
-Residue MulMod(Residue a, Residue b, Residue p)
-{
-    return static_cast<Residue>(static_cast<WideProduct>(a) * b % p);
-}
-
-Residue PowMod(Residue base, Residue exponent, Residue p)
-{
-    Residue result = 1;
-    for (; exponent != 0; exponent >>= 1) {
-        if (exponent & 1) result = MulMod(result, base, p);
-        base = MulMod(base, base, p);
-    }
-    return result;
-}
-
-Residue Inverse(Residue a, Residue p) { return PowMod(a, p - 2, p); }
-
-// Miller-Rabin with the first twelve primes as bases, which decides every
-// number below 3.3 * 10^24 without error.
-bool IsPrime(Residue n)
-{
-    constexpr Residue bases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
-    for (Residue b : bases)
-        if (n % b == 0) return n == b;
-    Residue d = n - 1;
-    int twos = 0;
-    for (; (d & 1) == 0; d >>= 1) ++twos;
-    for (Residue b : bases) {
-        Residue x = PowMod(b, d, n);
-        if (x == 1 || x == n - 1) continue;
-        bool composite = true;
-        for (int i = 1; i < twos && composite; ++i) {
-            x = MulMod(x, x, n);
-            composite = x != n - 1;
-        }
-        if (composite) return false;
-    }
-    return true;
-}
 
 // The primes below 2^62, from the largest down.
 class Primes {
@@ -84,12 +42,6 @@ public:
 private:
     Residue candidate_ = (Residue{1} << 62) + 1;
 };
-
-Residue Reduce(const Integer& number, Residue p)
-{
-    const Residue magnitude = mp::integer_modulus(number, p);
-    return number.sign() < 0 && magnitude != 0 ? p - magnitude : magnitude;
-}
 
 unsigned Bits(const Integer& number) { return static_cast<unsigned>(mp::msb(mp::abs(number))); }
 
@@ -125,33 +77,33 @@ std::size_t MinorBoundBits(const EquationSystem& system, int columns)
 // The residues of the columns 1 to `columns`, row after row; false when p
 // divides the denominator of a non-zero entry.  Each row's denominators are
 // inverted together: one inversion and three products per entry.
-bool ResiduesModulo(const EquationSystem& system, int columns, Residue p, std::vector<Residue>& residues)
+bool ResiduesModulo(const EquationSystem& system, int columns, const Modulus& p, std::vector<Residue>& residues)
 {
     const auto width = static_cast<std::size_t>(columns);
     residues.assign(static_cast<std::size_t>(system.equationCount) * width, 0);
     std::vector<Residue> denominators(width), products(width + 1);
     for (int r = 1; r <= system.equationCount; ++r) {
         Residue* row = &residues[static_cast<std::size_t>(r - 1) * width];
-        products[0] = 1;
+        products[0] = p.One();
         for (std::size_t c = 0; c < width; ++c) {
             const int column = static_cast<int>(c) + 1;
             const bool zero = system.Numerator(r, column).is_zero();
-            denominators[c] = zero ? 1 : Reduce(system.Denominator(r, column), p);
+            denominators[c] = zero ? p.One() : p.Of(system.Denominator(r, column));
             if (denominators[c] == 0) return false;
-            row[c] = zero ? 0 : Reduce(system.Numerator(r, column), p);
-            products[c + 1] = MulMod(products[c], denominators[c], p);
+            row[c] = zero ? 0 : p.Of(system.Numerator(r, column));
+            products[c + 1] = p.Mul(products[c], denominators[c]);
         }
-        Residue inverse = Inverse(products[width], p);  // of all the row's denominators
+        Residue inverse = p.Inverse(products[width]);  // of all the row's denominators
         for (std::size_t c = width; c-- > 0;) {
-            row[c] = MulMod(row[c], MulMod(inverse, products[c], p), p);
-            inverse = MulMod(inverse, denominators[c], p);
+            row[c] = p.Mul(row[c], p.Mul(inverse, products[c]));
+            inverse = p.Mul(inverse, denominators[c]);
         }
     }
     return true;
 }
 
 // Gaussian elimination modulo p; the residues are used up.
-int RankModulo(std::vector<Residue>& a, int rows, int columns, Residue p)
+int RankModulo(std::vector<Residue>& a, int rows, int columns, const Modulus& p)
 {
     const auto at = [&](int r, int c) -> Residue& {
         return a[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)];
@@ -162,11 +114,11 @@ int RankModulo(std::vector<Residue>& a, int rows, int columns, Residue p)
         while (pivot < rows && at(pivot, c) == 0) ++pivot;
         if (pivot == rows) continue;
         for (int j = c; j < columns; ++j) std::swap(at(pivot, j), at(rank, j));
-        const Residue inverse = Inverse(at(rank, c), p);
+        const Residue inverse = p.Inverse(at(rank, c));
         for (int i = rank + 1; i < rows; ++i) {
             if (at(i, c) == 0) continue;
-            const Residue factor = p - MulMod(at(i, c), inverse, p);  // minus entry / pivot
-            for (int j = c; j < columns; ++j) at(i, j) = (at(i, j) + MulMod(factor, at(rank, j), p)) % p;
+            const Residue factor = p.Negate(p.Mul(at(i, c), inverse));  // minus entry / pivot
+            for (int j = c; j < columns; ++j) at(i, j) = p.Add(at(i, j), p.Mul(factor, at(rank, j)));
         }
         ++rank;
     }
@@ -184,7 +136,7 @@ int ExactRank(const EquationSystem& system, int columns)
     int rank = 0;
     std::size_t bits = 0, bound = 0;
     while (true) {
-        const Residue p = primes.Next();
+        const Modulus p(primes.Next());
         if (!ResiduesModulo(system, columns, p, residues)) continue;
         rank = std::max(rank, RankModulo(residues, rows, columns, p));
         if (rank == full) break;
