@@ -49,8 +49,10 @@ TEST(ExactRank, DecidesWhatEveryPrimeAloneCannot)
         // the determinant is the first prime: 0 modulo it, so the next decides
         {"a determinant that the first prime divides", {{{firstPrime, 1}, {0, 1}}, {{0, 1}, {1, 1}}}, 2},
         {"the determinant of two primes", {{{firstPrime, 1}, {0, 1}}, {{0, 1}, {secondPrime, 1}}}, 2},
-        // the first prime divides a denominator and must be skipped: 1 - 1 = 0
+        // the first prime divides a denominator and must be skipped: 1 - 1 = 0,
+        // and 1/p alone, where that prime would have been the only one needed
         {"a prime as a denominator", {{{1, firstPrime}, {1, 1}}, {{1, 1}, {firstPrime, 1}}}, 1},
+        {"a prime as the only denominator", {{{1, firstPrime}, {0, 1}}, {{0, 1}, {1, 1}}}, 2},
         {"300 digits, a row twice over",
          {{{big, 1}, {other, 1}, {third, 1}}, {{-other, 1}, {third, 1}, {big, 1}}, {{big * 3, 1}, {other * 3, 1}, {third * 3, 1}}},
          2},
