@@ -200,6 +200,7 @@ void Calculation::PivotStep(int k)
 void Calculation::ReportNotSolvable()
 {
     abortFlag = true;
+    notSolvable = true;
     messageText = W("Das Gleichungssystem ist nicht lösbar.");
     ShowCustomDialog(messageText, DialogMode::Error);
 }
