@@ -3,9 +3,11 @@
 // one equation per line, every sign and "=" with one blank on each side,
 // every term with its sign and every variable with its coefficient.
 //
-// Each step is one pass that builds a new text, so that a pasted text of any
-// length is rewritten in linear time; the result is the same as inserting
-// and erasing character by character from left to right.
+// Each step is one pass, so that a pasted text of any length is rewritten in
+// linear time; the result is the same as inserting and erasing character by
+// character from left to right.  The steps that only erase work in place,
+// the others write a new text with room for the most they can insert, so
+// that a large text is never held more than twice.
 #include <algorithm>
 #include <cstddef>
 #include <string>
