@@ -66,7 +66,7 @@ const std::vector<PrintoutCache::Cell>& PrintoutCache::Cells(const EquationSyste
     return row.cells;
 }
 
-const std::string* PrintoutCache::Lines(const EquationSystem& system, int r, const std::vector<int>& widths) const
+const PrintoutCache::Span* PrintoutCache::Lines(const EquationSystem& system, int r, const std::vector<int>& widths) const
 {
     if (rows_.size() != static_cast<std::size_t>(system.equationCount)) return nullptr;
     const Row& row = rows_[static_cast<std::size_t>(r - 1)];
@@ -74,13 +74,13 @@ const std::string* PrintoutCache::Lines(const EquationSystem& system, int r, con
     return &row.lines;
 }
 
-void PrintoutCache::KeepLines(const EquationSystem& system, int r, const std::vector<int>& widths, std::string lines)
+void PrintoutCache::KeepLines(const EquationSystem& system, int r, const std::vector<int>& widths, Span lines)
 {
     Row& row = RowOf(system, r);
     row.linesStamp = system.RowStamp(r);
     row.linesValid = true;
     row.widths = widths;
-    row.lines = std::move(lines);
+    row.lines = lines;
 }
 
 }  // namespace lingls
