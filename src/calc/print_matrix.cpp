@@ -8,6 +8,7 @@
 
 #include "calc/calculation.h"
 #include "calc/cp1252.h"
+#include "calc/huge_pages.h"
 
 namespace lingls {
 namespace {
@@ -225,6 +226,7 @@ void Calculation::ReserveProtocol(std::size_t lastPrintout)
     const std::size_t most = 1 + n * (n + 1);
     const std::size_t left = most > printouts_ ? most - printouts_ : 1;
     protocolText.reserve(protocolText.size() + 2 * lastPrintout * left + 256);
+    AdviseHugePages(protocolText.data() + protocolText.size(), protocolText.capacity() - protocolText.size());
 }
 
 }  // namespace lingls
