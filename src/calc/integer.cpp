@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace lingls {
 namespace {
@@ -16,6 +17,44 @@ bool SmallMagnitude(const Integer& number, std::uint64_t& magnitude)
     if (number.backend().size() != 1) return false;
     magnitude = *number.backend().limbs();
     return true;
+}
+
+// Lehmer's gcd for magnitudes a >= b > 0 of any size.  The Euclidean steps
+// of large numbers are decided by their leading digits: the leading 62 bits
+// of both run the steps in machine words, as long as the quotients cannot
+// differ from those of the whole numbers, and one combination of the whole
+// numbers then does all of these steps at once (about 30 bits a round
+// instead of the one or two of a binary gcd).  Below three limbs Boost's own
+// gcd takes over, which works in two-limb machine words there.
+Integer LehmerGcd(Integer a, Integer b)
+{
+    while (!b.is_zero() && b.backend().size() > 2) {
+        const unsigned shift = static_cast<unsigned>(mp::msb(a)) - 61;
+        std::int64_t x = static_cast<std::int64_t>(static_cast<std::uint64_t>(a >> shift));
+        std::int64_t y = static_cast<std::int64_t>(static_cast<std::uint64_t>(b >> shift));
+        // x, y stay below 2^62, and so do x + A, y + C, x + B and y + D,
+        // none of them negative (Knuth, Algorithm 4.5.2L).
+        std::int64_t A = 1, B = 0, C = 0, D = 1;
+        while (y + C != 0 && y + D != 0) {
+            const std::int64_t q = (x + A) / (y + C);
+            if (q != (x + B) / (y + D)) break;
+            A = std::exchange(C, A - q * C);
+            B = std::exchange(D, B - q * D);
+            x = std::exchange(y, x - q * y);
+        }
+        if (B == 0) {
+            // the leading digits decided no step: one full division
+            Integer remainder = a % b;
+            a = std::move(b);
+            b = std::move(remainder);
+        } else {
+            Integer nextA = a * A + b * B;
+            Integer nextB = a * C + b * D;
+            a = std::move(nextA);
+            b = std::move(nextB);
+        }
+    }
+    return b.is_zero() ? a : Integer(mp::gcd(a, b));
 }
 
 }  // namespace
@@ -97,8 +136,13 @@ Integer GcdOfIntegers(const Integer& a, const Integer& b)
 {
     if (a.is_zero() || b.is_zero()) return 0;
     std::uint64_t x, y;
-    if (SmallMagnitude(a, x) && SmallMagnitude(b, y)) return std::gcd(x, y);
-    return mp::gcd(mp::abs(a), mp::abs(b));
+    const bool smallA = SmallMagnitude(a, x), smallB = SmallMagnitude(b, y);
+    if (smallA && smallB) return std::gcd(x, y);
+    // one remainder by a machine word, then words only
+    if (smallA || smallB) return mp::gcd(a, b);
+    Integer larger = mp::abs(a), smaller = mp::abs(b);
+    if (larger < smaller) larger.swap(smaller);
+    return LehmerGcd(std::move(larger), std::move(smaller));
 }
 
 }  // namespace lingls
