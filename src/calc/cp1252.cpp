@@ -92,12 +92,19 @@ void AppendUtf8OfCp1252(std::string& out, unsigned char byte)
 
 std::size_t AsciiPrefixLength(std::string_view bytes)
 {
-    // eight bytes at a time: protocols are megabytes of nearly only ASCII
+    // 32 bytes at a time, then eight: protocols are megabytes of nearly
+    // only ASCII
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
     std::size_t i = 0;
+    for (; i + 32 <= bytes.size(); i += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, bytes.data() + i, 32);
+        if (((words[0] | words[1] | words[2] | words[3]) & highBits) != 0) break;
+    }
     for (; i + 8 <= bytes.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + i, 8);
-        if ((word & 0x8080808080808080ULL) != 0) break;
+        if ((word & highBits) != 0) break;
     }
     while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
     return i;

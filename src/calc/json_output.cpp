@@ -1,5 +1,7 @@
 #include "calc/json_output.h"
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -26,14 +28,15 @@ public:
     void String(std::string_view bytes)
     {
         buffer_ += '"';
-        std::size_t i = 0;
-        while (i < bytes.size()) {
-            // plain ASCII stretches are copied whole
-            std::size_t end = i;
-            while (end < bytes.size() && end - i < (1 << 16) && IsPlain(bytes[end])) ++end;
-            buffer_.append(bytes.data() + i, end - i);
-            if (end < bytes.size()) Escaped(static_cast<unsigned char>(bytes[end++]));
-            i = end;
+        while (!bytes.empty()) {
+            // plain ASCII stretches are copied whole, 64 KiB at most at once
+            const std::size_t plain = PlainPrefixLength(bytes.substr(0, 1 << 16));
+            buffer_.append(bytes.data(), plain);
+            bytes.remove_prefix(plain);
+            if (!bytes.empty() && !IsPlain(bytes.front())) {
+                Escaped(static_cast<unsigned char>(bytes.front()));
+                bytes.remove_prefix(1);
+            }
             if (buffer_.size() > 1 << 16) Flush();
         }
         buffer_ += '"';
@@ -43,6 +46,30 @@ public:
     {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    }
+
+    // Whether all eight bytes are IsPlain: no high bit, none below 0x20, no
+    // quote and no backslash.  The tests for a byte below a bound and for a
+    // zero byte are exact as answers for the whole word.
+    static bool AllPlain(std::uint64_t word)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL, high = 0x8080808080808080ULL;
+        const auto anyBelow = [](std::uint64_t w, std::uint64_t bound) { return (w - bound * ones) & ~w & high; };
+        const auto anyZero = [&anyBelow](std::uint64_t w) { return anyBelow(w, 1); };
+        return ((word & high) | anyBelow(word, 0x20) | anyZero(word ^ ('"' * ones)) | anyZero(word ^ ('\\' * ones))) == 0;
+    }
+
+    // The length of the IsPlain bytes at the start, eight at a time.
+    static std::size_t PlainPrefixLength(std::string_view bytes)
+    {
+        std::size_t i = 0;
+        for (; i + 8 <= bytes.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + i, 8);
+            if (!AllPlain(word)) break;
+        }
+        while (i < bytes.size() && IsPlain(bytes[i])) ++i;
+        return i;
     }
 
     void Escaped(unsigned char byte)
