@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/mman.h>
 #endif
 
@@ -10,7 +10,7 @@ namespace lingls {
 
 void AdviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t size)
 {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_HUGEPAGE)
     constexpr std::uintptr_t hugePage = std::uintptr_t{1} << 21;
     const auto start = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = (start + hugePage - 1) & ~(hugePage - 1);

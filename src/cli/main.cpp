@@ -46,6 +46,20 @@ void PrintDialog(const lingls::DialogRecord& dialog)
     std::fprintf(stderr, "\nAntwort: %s\n", answer);
 }
 
+// The system's text for an error number, in the user's language.  Only this
+// text follows the locale, so the locale is set up when the first error
+// needs it, not at every start (under C.UTF-8 that alone opens some thirty
+// files).
+const char* SystemErrorText(int error)
+{
+    static bool localeSet = false;
+    if (!localeSet) {
+        std::setlocale(LC_ALL, "");
+        localeSet = true;
+    }
+    return std::strerror(error);
+}
+
 int UsageError(const std::string& message)
 {
     std::fprintf(stderr, "lingls-cli: %s (--help zeigt die Aufrufform)\n", message.c_str());
@@ -60,7 +74,7 @@ int ReadInput(const char* path, std::string& input)
     const char* name = path != nullptr ? path : "die Standardeingabe";
     std::FILE* in = path != nullptr ? std::fopen(path, "rb") : stdin;
     if (in == nullptr) {
-        std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, std::strerror(errno));
+        std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, SystemErrorText(errno));
         return 2;
     }
     std::string bytes;
@@ -78,7 +92,7 @@ int ReadInput(const char* path, std::string& input)
     case lingls::cli::ReadResult::Failed:
         break;
     }
-    std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, std::strerror(readError));
+    std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, SystemErrorText(readError));
     return 2;
 }
 
@@ -95,9 +109,6 @@ int Finish(int status)
 
 int main(int argc, char** argv)
 {
-    // Like the desktop program, run under the user's locale: the texts must
-    // not depend on it.
-    std::setlocale(LC_ALL, "");
 #if defined(__GLIBC__)
     // The run rewrites a large input in several passes, each into a new
     // text.  With a fixed threshold every text of 1 MiB or more gets memory
