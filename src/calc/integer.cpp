@@ -19,6 +19,19 @@ bool SmallMagnitude(const Integer& number, std::uint64_t& magnitude)
     return true;
 }
 
+__extension__ using Wide = unsigned __int128;
+
+// Writes the 19 digits of value below 10^19, with leading zeros; returns
+// the end.
+char* AppendPadded(char* at, std::uint64_t value)
+{
+    for (int i = 18; i >= 0; --i) {
+        at[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return at + 19;
+}
+
 // Lehmer's gcd for magnitudes a >= b > 0 of any size.  The Euclidean steps
 // of large numbers are decided by their leading digits: the leading 62 bits
 // of both run the steps in machine words, as long as the quotients cannot
@@ -65,6 +78,26 @@ void AppendDigitsOf(std::string& out, const Integer& number)
     if (SmallMagnitude(number, small)) {
         char buffer[24];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, small).ptr;
+        out.append(buffer, end);
+        return;
+    }
+    if (sizeof(mp::limb_type) == 8 && number.backend().size() == 2) {
+        // below 2^128, the exact numbers up to the large-coefficient
+        // question: the low 19 digits and the rest, each from a machine word
+        constexpr std::uint64_t tenTo19 = 10000000000000000000ULL;
+        const mp::limb_type* limbs = number.backend().limbs();
+        const Wide magnitude = (static_cast<Wide>(limbs[1]) << 64) | limbs[0];
+        const Wide high = magnitude / tenTo19;
+        const auto low = static_cast<std::uint64_t>(magnitude % tenTo19);
+        char buffer[48];
+        char* end = buffer;
+        if (high >= tenTo19) {
+            end = std::to_chars(end, buffer + sizeof buffer, static_cast<std::uint64_t>(high / tenTo19)).ptr;
+            end = AppendPadded(end, static_cast<std::uint64_t>(high % tenTo19));
+        } else {
+            end = std::to_chars(end, buffer + sizeof buffer, static_cast<std::uint64_t>(high)).ptr;
+        }
+        end = AppendPadded(end, low);
         out.append(buffer, end);
         return;
     }
@@ -138,6 +171,7 @@ Integer GcdOfIntegers(const Integer& a, const Integer& b)
     std::uint64_t x, y;
     const bool smallA = SmallMagnitude(a, x), smallB = SmallMagnitude(b, y);
     if (smallA && smallB) return std::gcd(x, y);
+    if ((smallA && x == 1) || (smallB && y == 1)) return 1;
     // one remainder by a machine word, then words only
     if (smallA || smallB) return mp::gcd(a, b);
     Integer larger = mp::abs(a), smaller = mp::abs(b);

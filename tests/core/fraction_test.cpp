@@ -107,6 +107,25 @@ TEST(NumberWidth, CountsDigitsWithoutTheMinusSign)
     EXPECT_EQ(NumberWidth(1e25), 26);
 }
 
+// Two-limb numbers are written from machine words: around the limb border,
+// around powers of ten (where the low 19 digits have leading zeros) and up to
+// 2^128 - 1; Boost's own text is the independent answer.
+TEST(DigitsOf, TwoLimbNumbersAsBoostWritesThem)
+{
+    namespace mp = boost::multiprecision;
+    std::vector<Integer> numbers;
+    const Integer limb = Integer(1) << 64;
+    for (int d = -2; d <= 2; ++d) numbers.push_back(limb + d);
+    for (int e = 19; e <= 38; ++e)
+        for (int d = -1; d <= 1; ++d) numbers.push_back(mp::pow(Integer(10), static_cast<unsigned>(e)) + d);
+    numbers.push_back((Integer(1) << 128) - 1);
+    numbers.push_back(limb * 7 + 5);
+    for (const Integer& n : numbers) {
+        EXPECT_EQ(DigitsOf(n), n.str());
+        EXPECT_EQ(DecimalText(-n), "-" + n.str());
+    }
+}
+
 // Numbers of three and more limbs take Lehmer's path; Boost's binary gcd is
 // the independent answer.  Consecutive Fibonacci numbers make every quotient
 // 1 (the longest run of machine-word steps), multiples and equal numbers end
