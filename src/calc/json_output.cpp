@@ -1,10 +1,9 @@
 #include "calc/json_output.h"
 
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string_view>
 
+#include "calc/byte_blocks.h"
 #include "calc/cp1252.h"
 
 namespace lingls {
@@ -48,26 +47,12 @@ public:
         return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
     }
 
-    // Whether all eight bytes are IsPlain: no high bit, none below 0x20, no
-    // quote and no backslash.  The tests for a byte below a bound and for a
-    // zero byte are exact as answers for the whole word.
-    static bool AllPlain(std::uint64_t word)
-    {
-        constexpr std::uint64_t ones = 0x0101010101010101ULL, high = 0x8080808080808080ULL;
-        const auto anyBelow = [](std::uint64_t w, std::uint64_t bound) { return (w - bound * ones) & ~w & high; };
-        const auto anyZero = [&anyBelow](std::uint64_t w) { return anyBelow(w, 1); };
-        return ((word & high) | anyBelow(word, 0x20) | anyZero(word ^ ('"' * ones)) | anyZero(word ^ ('\\' * ones))) == 0;
-    }
-
-    // The length of the IsPlain bytes at the start, eight at a time.
+    // The length of the IsPlain bytes at the start.  The bytes from 0x80 on
+    // are the negative ones, so one comparison finds them and the controls.
     static std::size_t PlainPrefixLength(std::string_view bytes)
     {
-        std::size_t i = 0;
-        for (; i + 8 <= bytes.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + i, 8);
-            if (!AllPlain(word)) break;
-        }
+        std::size_t i = UnflaggedLength(
+            bytes, [](ByteBlock block) { return (block < 0x20) | (block == '"') | (block == '\\'); });
         while (i < bytes.size() && IsPlain(bytes[i])) ++i;
         return i;
     }

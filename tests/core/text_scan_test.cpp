@@ -1,5 +1,6 @@
-// The output paths scan texts a word at a time; a byte that must be treated
-// on its own has to be found at every position within and across words.
+// The output paths scan texts in blocks of 64 and 16 bytes, then byte by
+// byte; a byte that must be treated on its own has to be found at every
+// position of each (100 bytes: 64 + 2 * 16 + 4).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -49,8 +50,8 @@ TEST(TextScan, EveryByteToTreatIsFoundAtEveryPosition)
     // blank, tilde and DEL are plain; the others are not
     const std::string bytes = std::string(" ~\x7f\"\\\n\r\t\x01\x1f\x80\xe4\xff", 13) + std::string(1, '\0');
     for (char byte : bytes) {
-        for (std::size_t at = 0; at < 70; ++at) {
-            std::string text(72, 'x');
+        for (std::size_t at = 0; at < 100; ++at) {
+            std::string text(100, 'x');
             text[at] = byte;
             const bool ascii = static_cast<unsigned char>(byte) < 0x80;
             EXPECT_EQ(AsciiPrefixLength(text), ascii ? text.size() : at) << int(byte) << " at " << at;
