@@ -117,26 +117,28 @@ void AppendRowBlock(std::string& out, const std::vector<PrintoutCache::Cell>& ce
 // Every cell measures its column over all rows; the matrix does not change
 // during a printout, so each column is measured once.  partial is the width
 // reached after the first row at which the running maximum exceeds 25, where
-// the question interrupts the measuring (-1 where it never does).
+// the question interrupts the measuring (-1 where it never does): the width
+// of that row's cell, since the maximum was 25 at most before it.  It is
+// needed only while the question has not been asked.
 struct ColumnWidths {
     std::vector<int> full, partial;
     bool questionDue = false;
 };
 
-ColumnWidths MeasureColumns(PrintoutCache& printout, const EquationSystem& system)
+ColumnWidths MeasureColumns(PrintoutCache& printout, const EquationSystem& system, bool withPartial)
 {
     const auto columns = static_cast<std::size_t>(system.Columns());
     ColumnWidths widths{std::vector<int>(columns, 0), std::vector<int>(columns, -1), false};
     for (int r = 1; r <= system.equationCount; ++r) {
-        const std::vector<PrintoutCache::Cell>& cells = printout.Cells(system, r);
-        for (std::size_t c = 0; c < columns; ++c) {
-            int& w = widths.full[c];
-            w = std::max(w, cells[c].width);
-            if (w > largeWidth && widths.partial[c] < 0) {
-                widths.partial[c] = w;
-                widths.questionDue = true;
-            }
-        }
+        const std::vector<int>& row = printout.Widths(system, r);
+        for (std::size_t c = 0; c < columns; ++c) widths.full[c] = std::max(widths.full[c], row[c]);
+    }
+    widths.questionDue = std::any_of(widths.full.begin(), widths.full.end(), [](int w) { return w > largeWidth; });
+    if (!widths.questionDue || !withPartial) return widths;
+    for (int r = 1; r <= system.equationCount; ++r) {
+        const std::vector<int>& row = printout.Widths(system, r);
+        for (std::size_t c = 0; c < columns; ++c)
+            if (row[c] > largeWidth && widths.partial[c] < 0) widths.partial[c] = row[c];
     }
     return widths;
 }
@@ -175,7 +177,7 @@ void Calculation::AskLargeCoefficientQuestion()
 void Calculation::PrintMatrix()
 {
     const std::size_t sizeBefore = protocolText.size();
-    const ColumnWidths widths = MeasureColumns(printout_, system);
+    const ColumnWidths widths = MeasureColumns(printout_, system, !largeCoefficientAsked);
 
     std::string topLine, middleLine, bottomLine;
     for (int r = 1; r <= system.equationCount; ++r) {

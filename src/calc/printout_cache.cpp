@@ -61,9 +61,17 @@ const std::vector<PrintoutCache::Cell>& PrintoutCache::Cells(const EquationSyste
         else
             FormatExact(cell, system.Numerator(r, c), system.Denominator(r, c));
     }
+    row.cellWidths.resize(row.cells.size());
+    for (std::size_t c = 0; c < row.cells.size(); ++c) row.cellWidths[c] = row.cells[c].width;
     row.cellStamp = system.RowStamp(r);
     row.cellsValid = true;
     return row.cells;
+}
+
+const std::vector<int>& PrintoutCache::Widths(const EquationSystem& system, int r)
+{
+    Cells(system, r);
+    return RowOf(system, r).cellWidths;
 }
 
 const PrintoutCache::Span* PrintoutCache::Lines(const EquationSystem& system, int r, const std::vector<int>& widths) const

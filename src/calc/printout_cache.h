@@ -31,6 +31,8 @@ public:
 
     // The cells of row r, formatted anew only when the row has changed.
     const std::vector<Cell>& Cells(const EquationSystem& system, int r);
+    // The widths of the cells of row r, one after the other.
+    const std::vector<int>& Widths(const EquationSystem& system, int r);
 
     // A stretch of the protocol.  The protocol of a run only grows, and the
     // cache is reset with every run, so a stretch once written stays valid.
@@ -48,6 +50,7 @@ private:
         std::uint64_t cellStamp = 0, linesStamp = 0;
         bool cellsValid = false, linesValid = false;
         std::vector<Cell> cells;
+        std::vector<int> cellWidths;
         std::vector<int> widths;
         Span lines;
     };
