@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/byte_blocks.h"
+#include "calc/classroom_json.h"
 #include "calc/cp1252.h"
 
 namespace lingls {
@@ -146,6 +147,7 @@ void Write(JsonWriter& json, const RunResult& result)
         }
         json.Raw("]");
     }
+    json.Raw(ClassroomJsonKeys(result));
     json.Raw("}\n");
 }
 

@@ -206,6 +206,8 @@ void Calculation::PrintMatrix()
         AppendLines(protocolText, topLine, middleLine, bottomLine);
     }
 
+    if (onPrintout && !abortFlag) onPrintout(system, sizeBefore);
+
     // The printout in which the question was answered "Ja" (or the box was
     // closed) shows the matrix exactly as it stands; every step after it
     // computes in doubles, as the question announced.
