@@ -73,10 +73,16 @@ def main():
         import sympy
     except ImportError:
         sys.exit("sympy_compare.py: SymPy is missing (bash scripts/install-deps.sh --bench)")
+    systems = args.systems.split(",")
+    version = tuple(int(part) for part in sympy.__version__.split(".")[:2] if part.isdigit())
+    if version < (1, 12) and args.systems == SYSTEMS:
+        # Matrix.rref() of these versions takes minutes for 26 equations
+        systems.remove("system26")
+        print(f"SymPy {sympy.__version__} is slow on system26, which is left out (--systems names it)")
     print(f"SymPy {sympy.__version__}, Python {sys.version.split()[0]}, {args.rounds} rounds in turns")
     print(f"{'system':<10} {'lingls ms':>10} {'SymPy ms':>10} {'ratio':>8} {'worst':>8}")
     slower = []
-    for system in args.systems.split(","):
+    for system in systems:
         a, b, ratio, worst = compare(str(program), system, args.rounds)
         print(f"{system:<10} {a * 1e3:10.3f} {b * 1e3:10.3f} {ratio:8.3f} {worst:8.3f}", flush=True)
         if ratio >= 1:
