@@ -211,7 +211,7 @@ void Calculation::PrintMatrix()
     // The printout in which the question was answered "Ja" (or the box was
     // closed) shows the matrix exactly as it stands; every step after it
     // computes in doubles, as the question announced.
-    if (largeCoefficientAsked && !abortFlag && !system.inDoubles) system.SwitchToDoubles();
+    if (largeCoefficientAsked && !abortFlag && !system.inDoubles) GoOnInDoubles();
 
     ReserveProtocol(protocolText.size() - sizeBefore);
 }

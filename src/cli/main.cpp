@@ -1,9 +1,7 @@
 // lingls-cli: the calculation of the desktop program on the command line.
 // Reads the equations from a file or standard input (UTF-8) and prints what
 // the window would show: the protocol, an empty line and the solutions.
-#include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <cerrno>
 #include <string>
 
@@ -18,6 +16,7 @@
 #include "calc/latex_document.h"
 #include "calc/run_result.h"
 #include "calc/solution_set.h"
+#include "cli/file_errors.h"
 #include "cli/options.h"
 #include "cli/read_input.h"
 
@@ -49,20 +48,6 @@ void PrintDialog(const lingls::DialogRecord& dialog)
     std::fprintf(stderr, "\nAntwort: %s\n", answer);
 }
 
-// The system's text for an error number, in the user's language.  Only this
-// text follows the locale, so the locale is set up when the first error
-// needs it, not at every start (under C.UTF-8 that alone opens some thirty
-// files).
-const char* SystemErrorText(int error)
-{
-    static bool localeSet = false;
-    if (!localeSet) {
-        std::setlocale(LC_ALL, "");
-        localeSet = true;
-    }
-    return std::strerror(error);
-}
-
 // After the solutions the check, after the failure text of a system that is
 // not solvable its solution set; both texts are UTF-8 already.
 void WriteProbe(const lingls::RunResult& result)
@@ -88,10 +73,11 @@ int UsageError(const std::string& message)
 // error (a folder given as the file among them), or an input beyond the limit.
 int ReadInput(const char* path, std::string& input)
 {
-    const char* name = path != nullptr ? path : "die Standardeingabe";
+    const std::string name = path != nullptr ? lingls::cli::QuotedFileName(path) : "die Standardeingabe";
     std::FILE* in = path != nullptr ? std::fopen(path, "rb") : stdin;
     if (in == nullptr) {
-        std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, SystemErrorText(errno));
+        std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name.c_str(),
+                     lingls::cli::ReadErrorText(errno).c_str());
         return 2;
     }
     std::string bytes;
@@ -103,13 +89,14 @@ int ReadInput(const char* path, std::string& input)
         input = lingls::TypedTextFromUtf8(std::move(bytes));
         return 0;
     case lingls::cli::ReadResult::TooLarge:
-        std::fprintf(stderr, "lingls-cli: %s ist zu groß: mehr als %zu MiB werden nicht gelesen\n", name,
+        std::fprintf(stderr, "lingls-cli: %s ist zu groß: mehr als %zu MiB werden nicht gelesen\n", name.c_str(),
                      lingls::cli::maxInputBytes >> 20);
         return 2;
     case lingls::cli::ReadResult::Failed:
         break;
     }
-    std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, SystemErrorText(readError));
+    std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name.c_str(),
+                 lingls::cli::ReadErrorText(readError).c_str());
     return 2;
 }
 
