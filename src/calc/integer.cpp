@@ -1,5 +1,6 @@
 #include "calc/integer.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -32,15 +33,79 @@ char* AppendPadded(char* at, std::uint64_t value)
     return at + 19;
 }
 
+// The magnitude as one wide machine number, when it has at most two 64-bit
+// limbs.
+bool WideMagnitude(const Integer& number, Wide& magnitude)
+{
+    const auto& backend = number.backend();
+    if (sizeof(mp::limb_type) != 8 || backend.size() > 2) return false;
+    magnitude = backend.limbs()[0];
+    if (backend.size() == 2) magnitude |= static_cast<Wide>(backend.limbs()[1]) << 64;
+    return true;
+}
+
+Integer IntegerOfWide(Wide value)
+{
+    Integer number = static_cast<std::uint64_t>(value >> 64);
+    number <<= 64;
+    number |= static_cast<std::uint64_t>(value);
+    return number;
+}
+
+int TrailingZeros(Wide value)  // value > 0
+{
+    const auto low = static_cast<std::uint64_t>(value);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(value >> 64));
+}
+
+// Binary gcd of u, v > 0 below 2^128, every run of zero bits shifted out at
+// once (Boost's shifts them one by one); within one word std::gcd.
+Wide WideGcd(Wide u, Wide v)
+{
+    const int common = TrailingZeros(u | v);
+    u >>= TrailingZeros(u);
+    do {
+        v >>= TrailingZeros(v);
+        if (u > v) std::swap(u, v);
+        v -= u;
+    } while (v != 0 && (u >> 64) + (v >> 64) != 0);
+    if (v != 0) u = std::gcd(static_cast<std::uint64_t>(u), static_cast<std::uint64_t>(v));
+    return u << common;
+}
+
+// The gcd of magnitudes a >= b > 0 once b is below 2^128: one remainder
+// brings a below b too.
+Integer GcdBelowTwoLimbs(Integer a, const Integer& b)
+{
+    Wide x = 0, y = 0;
+    if (!WideMagnitude(a, x)) {
+        a %= b;
+        if (a.is_zero()) return b;
+        WideMagnitude(a, x);
+    }
+    WideMagnitude(b, y);
+    return IntegerOfWide(WideGcd(x, y));
+}
+
 // Lehmer's gcd for magnitudes a >= b > 0 of any size.  The Euclidean steps
 // of large numbers are decided by their leading digits: the leading 62 bits
 // of both run the steps in machine words, as long as the quotients cannot
 // differ from those of the whole numbers, and one combination of the whole
 // numbers then does all of these steps at once (about 30 bits a round
-// instead of the one or two of a binary gcd).  Below three limbs Boost's own
-// gcd takes over, which works in two-limb machine words there.
+// instead of the one or two of a binary gcd).  Below three limbs the gcd
+// goes on in machine words.
 Integer LehmerGcd(Integer a, Integer b)
 {
+    // the combinations are built in numbers that keep their memory from
+    // round to round
+    Integer nextA, nextB, term;
+    const auto combine = [&term](Integer& out, const Integer& x, std::int64_t p, const Integer& y, std::int64_t q) {
+        out = x;
+        out *= p;
+        term = y;
+        term *= q;
+        out += term;
+    };
     while (!b.is_zero() && b.backend().size() > 2) {
         const unsigned shift = static_cast<unsigned>(mp::msb(a)) - 61;
         std::int64_t x = static_cast<std::int64_t>(static_cast<std::uint64_t>(a >> shift));
@@ -61,13 +126,13 @@ Integer LehmerGcd(Integer a, Integer b)
             a = std::move(b);
             b = std::move(remainder);
         } else {
-            Integer nextA = a * A + b * B;
-            Integer nextB = a * C + b * D;
-            a = std::move(nextA);
-            b = std::move(nextB);
+            combine(nextA, a, A, b, B);
+            combine(nextB, a, C, b, D);
+            a.swap(nextA);
+            b.swap(nextB);
         }
     }
-    return b.is_zero() ? a : Integer(mp::gcd(a, b));
+    return b.is_zero() ? a : GcdBelowTwoLimbs(std::move(a), b);
 }
 
 }  // namespace
