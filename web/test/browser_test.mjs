@@ -92,7 +92,8 @@ function dialogState(page) {
       open: dialog.open,
       title: document.getElementById("message-title").textContent,
       text: document.getElementById("message-text").textContent,
-      picture: document.getElementById("message-picture").getAttribute("src"),
+      // the picture's plain name; the served name carries a hash
+      picture: document.getElementById("message-picture").getAttribute("src").replace(/\.[0-9a-f]{12}\./, "."),
       buttons: [...dialog.querySelectorAll("#message-buttons button")].map((button) => button.textContent),
       focused: document.activeElement && document.activeElement.textContent,
     };
@@ -299,6 +300,8 @@ const groups = {
             open: true, title: "Gleichungssystem lösen", text: QUESTION, picture: "warning.svg",
             buttons: ["Ja", "Nein"], focused: "Ja",
           });
+          assert.deepEqual(await page.$eval("#equations", (field) => [field.readOnly, field.ariaBusy]), [true, "true"],
+            "nothing can be typed while the run goes on");
           if (how === "Ja") await page.keyboard.press("Enter");
           if (how === "Nein") {
             await page.keyboard.press("Tab");
@@ -310,7 +313,50 @@ const groups = {
           const expected = JSON.parse(cliJson(cli, LARGE, { answer }));
           assertFieldsAs(await fields(page), JSON.stringify(expected), `question answered ${how}`);
           assert.deepEqual((await sounds(page)).slice(soundsBefore), expected.sounds, `sounds after ${how}`);
+          assert.deepEqual(await page.$eval("#equations", (field) => [field.readOnly, field.ariaBusy]), [false, null]);
         }
+        await page.close();
+      }],
+    ];
+  },
+
+  async failures(browser, server) {
+    return [
+      ["a module out of memory: a German message, and the next run works", async () => {
+        const page = await openPage(browser, server.url);
+        const [worker] = page.workers();
+        // Fill the worker's module until no more memory can be had.
+        const taken = await worker.evaluate(async () => {
+          const module = await ready;
+          let blocks = 0;
+          while (module._malloc(32 << 20) !== 0) blocks += 1;
+          while (module._malloc(1 << 16) !== 0);
+          return blocks;
+        });
+        assert.ok(taken > 10, `${taken} blocks of 32 MiB`);
+        const runs = await pressSolve(page);
+        const dialog = await dialogState(page);
+        assert.equal(dialog.text, "Die Rechnung ist fehlgeschlagen:\nDer Speicher reicht für diese Rechnung nicht.");
+        assert.equal(dialog.picture, "error.svg");
+        await page.keyboard.press("Enter");
+        await waitRunEnd(page, runs);
+        assert.equal(await page.$eval("#equations", (field) => field.readOnly), false);
+        const again = await pressSolve(page);
+        await waitRunEnd(page, again);
+        assertFieldsAs(await fields(page), cliJson(cli, "", { example: 4 }), "the run after the failure");
+        assert.deepEqual(page.errors, []);
+        await page.close();
+      }],
+      ["a NUL in the field is refused as lingls-cli refuses it", async () => {
+        const page = await openPage(browser, server.url);
+        const text = "x + y = 3\nx - y = 1\u0000\nx + 2y = 7";
+        await setInput(page, text);
+        const runs = await pressSolve(page);
+        const expected = JSON.parse(cliJson(cli, text));
+        assert.equal((await dialogState(page)).text, expected.messages[0].text);
+        await page.keyboard.press("Enter");
+        await waitRunEnd(page, runs);
+        assertFieldsAs(await fields(page), JSON.stringify(expected), "a NUL");
         await page.close();
       }],
     ];
@@ -350,6 +396,21 @@ const groups = {
         await page.click("#example4");
         await page.waitForFunction(() => document.getElementById("solutions").value === "");
         assert.deepEqual(await sizes(page), ["16px", "16px", "16px"], "3 counts as 12");
+        await page.close();
+      }],
+      ["with 24 px as the browser's font size, everything grows with it", async () => {
+        const page = await browser.newPage();
+        const session = await page.createCDPSession();
+        await session.send("Page.setFontSizes", { fontSizes: { standard: 24, fixed: 24 } });
+        await page.goto(server.url);
+        await page.click("#about [data-ok]");
+        await page.waitForFunction(() => window.linGlsPage.runs >= 1, { timeout: 20000 });
+        assert.deepEqual(await sizes(page), ["24px", "24px", "24px"], "12 pt is the user's size");
+        assert.equal(await page.$eval("#solve", (button) => getComputedStyle(button).fontSize), "19.5px");
+        await setSize(page, "24");
+        await page.click("#clear");
+        assert.deepEqual(await sizes(page), ["48px", "48px", "48px"], "the control still scales the fields");
+        assert.equal(await page.$eval("label[for=font-size]", (label) => label.textContent), "Schriftgröße");
         await page.close();
       }],
       ["the calculation at 36 points is still the whole protocol, scrollable both ways", async () => {
