@@ -7,7 +7,10 @@
 // input.  The large group prints its timings as benchmark figures; it does
 // not judge them.
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import fs from "node:fs";
+import os from "node:os";
+import { createRequire } from "node:module";
 import path from "node:path";
 import {
   cliJson,
@@ -21,7 +24,7 @@ import {
   skipUnless,
 } from "./support.mjs";
 
-const [siteArg, cli, group] = process.argv.slice(2);
+const [siteArg, cli, group, ...stampArgs] = process.argv.slice(2);
 const site = path.resolve(siteArg || "");
 skipUnless(siteIsBuilt(site), `the web page is not built in ${site} (needs Debian's emscripten)`);
 const chromium = findChromium();
@@ -36,6 +39,44 @@ const QUESTION =
 const LARGE = "12345678901234567890123456a + b = 1\na - b = 0";
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// axe-core from package-lock.json, run in the page as it stands.
+const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+async function axeViolations(page) {
+  if (!(await page.evaluate(() => Boolean(window.axe)))) await page.addScriptTag({ content: axeSource });
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  return result.violations.map((violation) =>
+    `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+}
+
+// With LINGLS_SCREENSHOTS set to a folder, the layout cases leave their
+// pictures there, to look at.
+async function keepScreenshot(page, name) {
+  if (process.env.LINGLS_SCREENSHOTS) await page.screenshot({ path: path.join(process.env.LINGLS_SCREENSHOTS, `${name}.png`) });
+}
+
+// Where every control and the open dialog are, and whether the page scrolls
+// sideways.
+function layoutState(page) {
+  return page.evaluate(() => {
+    const box = (element) => {
+      const rect = element.getBoundingClientRect();
+      return { left: rect.left, right: rect.right, top: rect.top, bottom: rect.bottom, width: rect.width };
+    };
+    const scroller = document.scrollingElement;
+    const dialog = document.querySelector("dialog[open]");
+    return {
+      width: window.innerWidth,
+      height: window.innerHeight,
+      sideways: scroller.scrollWidth > scroller.clientWidth,
+      controls: [...document.querySelectorAll("#frame button, #frame input, #frame textarea, #protocol")]
+        .map((element) => ({ id: element.id, ...box(element) })),
+      columns: [box(document.querySelector(".left-column")), box(document.querySelector(".right-column"))],
+      dialog: dialog && box(dialog),
+      dialogButtons: dialog ? [...dialog.querySelectorAll("button")].map(box) : [],
+    };
+  });
+}
 
 // ------------------------------------------------------------ page helpers
 
@@ -320,6 +361,69 @@ const groups = {
     ];
   },
 
+  async layout(browser, server) {
+    // [name, width, height, zoom]: a zoomed page is as many CSS pixels
+    // narrower, with a device pixel ratio as large.
+    const screens = [
+      ["desktop 1000x700", 1000, 700, 1],
+      ["phone 360x640", 360, 640, 1],
+      ["1366x768 at 200 %", 1366, 768, 2],
+      ["320 CSS pixels", 320, 568, 1],
+    ];
+    const cases = [];
+    for (const [name, width, height, zoom] of screens) {
+      cases.push([`${name}: every control and dialog on screen, no sideways scrolling, no axe violation`, async () => {
+        const page = await browser.newPage();
+        await page.setViewport({ width: Math.round(width / zoom), height: Math.round(height / zoom), deviceScaleFactor: zoom });
+        await page.goto(server.url);
+        await page.waitForSelector("#about[open]");
+        await sleep(200);
+        const slug = name.replace(/[^a-z0-9]+/gi, "-");
+        await keepScreenshot(page, `${slug}-about`);
+        const about = await layoutState(page);
+        assert.ok(about.dialog.right <= about.width && about.dialog.left >= 0, `About box inside: ${JSON.stringify(about.dialog)}`);
+        assert.ok(about.dialog.bottom <= about.height && about.dialog.top >= 0, "About box within the height");
+        assert.deepEqual(await axeViolations(page), [], "About box");
+        await page.click("#about [data-ok]");
+        await page.waitForFunction(() => window.linGlsPage.runs >= 1, { timeout: 20000 });
+        await page.evaluate(() => document.activeElement.blur());
+        await keepScreenshot(page, slug);
+        const main = await layoutState(page);
+        assert.equal(main.sideways, false, "no sideways scrolling");
+        for (const control of main.controls) {
+          assert.ok(control.left >= 0 && control.right <= main.width + 0.5, `${control.id} inside the width`);
+        }
+        const [left, right] = main.columns;
+        if (main.width >= 700) {
+          assert.ok(left.right <= right.left && Math.abs(left.top - right.top) < 1, "two columns side by side");
+          assert.ok(Math.abs(right.width - 2 * left.width) < 12, "the calculation twice as wide");
+          const bottom = Math.max(...main.controls.map((control) => control.bottom));
+          assert.ok(bottom <= main.height, "the whole window on screen");
+        } else {
+          assert.ok(right.top >= left.bottom, "one column");
+          assert.ok(left.width > main.width - 30, "fields of the full width");
+        }
+        assert.deepEqual(await axeViolations(page), [], "main window");
+        for (const [what, text] of [["error", "3A + b = 1"], ["question", LARGE]]) {
+          await setInput(page, text);
+          const runs = await pressSolve(page);
+          await sleep(100);
+          await keepScreenshot(page, `${slug}-${what}`);
+          const open = await layoutState(page);
+          for (const button of open.dialogButtons) {
+            assert.ok(button.left >= 0 && button.right <= open.width && button.bottom <= open.height,
+              `${what} dialog's buttons on screen`);
+          }
+          assert.deepEqual(await axeViolations(page), [], `${what} dialog`);
+          await page.keyboard.press("Enter");
+          await waitRunEnd(page, runs);
+        }
+        await page.close();
+      }]);
+    }
+    return cases;
+  },
+
   async failures(browser, server) {
     return [
       ["a module out of memory: a German message, and the next run works", async () => {
@@ -501,6 +605,104 @@ const groups = {
     ];
   },
 
+  // Build A is served and visited; then build B is served in its place, as
+  // python3 -m http.server serves (no Cache-Control): a new tab and a reload
+  // of the old one must show B in every file, never A or a mix.
+  async update(browser) {
+    const [cmake, script, siteSources, res, moduleDir] = stampArgs;
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), "lingls-update-"));
+    const build = (name) => {
+      const sources = path.join(work, `${name}-sources`);
+      fs.cpSync(siteSources, sources, { recursive: true });
+      const mark = (file, text) => fs.appendFileSync(path.join(sources, file), text);
+      mark("app.js", `\nwindow.linGlsBuild = "${name}";\n`);
+      mark("worker.js", `\nself.linGlsBuild = "${name}";\n`);
+      mark("style.css", `\n:root { --lingls-build: "${name}"; }\n`);
+      const index = path.join(sources, "index.html");
+      fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("</head>", `<meta name="lingls-build" content="${name}">\n</head>`));
+      const out = path.join(work, name);
+      const run = spawnSync(cmake, [`-DSITE_DIR=${sources}`, `-DRES_DIR=${res}`, `-DMODULE_DIR=${moduleDir}`,
+        `-DOUT_DIR=${out}`, "-P", script], { encoding: "utf8" });
+      assert.equal(run.status, 0, run.stderr);
+      return out;
+    };
+    const builds = { A: build("A"), B: build("B") };
+    const server = await serve(builds.A, { plain: true });
+    const seen = async (page) => {
+      await page.waitForFunction(() => window.linGlsPage && window.linGlsPage.runs >= 1, { timeout: 20000 });
+      const [worker] = page.workers();
+      return {
+        page: await page.$eval("meta[name=lingls-build]", (meta) => meta.content),
+        script: await page.evaluate(() => window.linGlsBuild),
+        style: await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue("--lingls-build").trim()),
+        worker: await worker.evaluate(() => self.linGlsBuild),
+      };
+    };
+    const everywhere = (name) => ({ page: name, script: name, style: `"${name}"`, worker: name });
+    const visit = async (page) => {
+      await page.waitForSelector("#about[open]");
+      await page.click("#about [data-ok]");
+      return seen(page);
+    };
+    return [
+      ["after a new build is served, a new tab and a reload show the new build, whole", async () => {
+        try {
+          const first = await browser.newPage();
+          await first.goto(server.url);
+          assert.deepEqual(await visit(first), everywhere("A"));
+          await first.waitForFunction(() => Boolean(navigator.serviceWorker.controller), { timeout: 15000 });
+          await first.reload();
+          assert.deepEqual(await visit(first), everywhere("A"), "build A from its service worker");
+          server.setFolder(builds.B);
+          const second = await browser.newPage();
+          await second.goto(server.url);
+          assert.deepEqual(await visit(second), everywhere("B"), "a new tab");
+          await first.bringToFront();
+          await first.reload();
+          assert.deepEqual(await visit(first), everywhere("B"), "a reload");
+          await first.close();
+          await second.close();
+        } finally {
+          await server.close();
+          fs.rmSync(work, { recursive: true, force: true });
+        }
+      }],
+    ];
+  },
+
+  async print(browser, server) {
+    return [
+      ["printing gives the input, the solutions and the whole protocol, without buttons or dialogs", async () => {
+        const pdftotext = spawnSync("pdftotext", ["-v"]);
+        skipUnless(!pdftotext.error, "pdftotext (poppler-utils) is not installed");
+        const page = await openPage(browser, server.url);
+        const expected = JSON.parse(cliJson(cli, "", { example: 4 }));
+        const file = path.join(os.tmpdir(), `lingls-print-${process.pid}.pdf`);
+        try {
+          await page.pdf({ path: file, format: "A4" });
+          const text = spawnSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" }).stdout;
+          const words = (lines) => lines.map((line) => line.trim().split(/\s+/).join(" ")).filter((line) => line !== "");
+          const printed = words(text.split("\n"));
+          // the last printout's matrix: the rows just before the closing words
+          const protocolLines = expected.protocol.split("\n");
+          const end = protocolLines.findIndex((line) => line.startsWith("In der letzten Spalte"));
+          const matrix = words(protocolLines.slice(0, end)).filter((line) => /^[-\d ]+$/.test(line)).slice(-6);
+          assert.equal(matrix.length, 6, "six rows of the last printout");
+          const at = printed.findIndex((line, index) => matrix.every((row, k) => printed[index + k] === row));
+          assert.ok(at !== -1, `the last matrix in the printout:\n${matrix.join("\n")}`);
+          for (const solution of ["a = 1", "f = 6"]) assert.ok(printed.includes(solution), solution);
+          for (const line of words(expected.input.split("\n"))) assert.ok(printed.includes(line), `the input line ${line}`);
+          for (const absent of ["Beispiel 1", "Lösen Löschen", "Version 6.4"]) {
+            assert.ok(!text.includes(absent), `no ${absent} in the printout`);
+          }
+        } finally {
+          fs.rmSync(file, { force: true });
+        }
+        await page.close();
+      }],
+    ];
+  },
+
   async offline(browser, server) {
     return [
       ["the page installs as an app: a valid manifest and a service worker", async () => {
@@ -509,7 +711,15 @@ const groups = {
         const session = await page.createCDPSession();
         const manifest = await session.send("Page.getAppManifest");
         assert.deepEqual(manifest.errors, []);
-        assert.equal(JSON.parse(manifest.data).lang, "de");
+        const data = JSON.parse(manifest.data);
+        assert.equal(data.lang, "de");
+        assert.equal(data.id, "./");
+        assert.ok(data.icons.some((icon) => icon.purpose === "maskable"), "a maskable icon");
+        assert.deepEqual(data.screenshots.map((shot) => shot.form_factor), ["wide", "narrow"]);
+        for (const file of [...data.icons, ...data.screenshots].map((entry) => entry.src)) {
+          const response = await fetch(new URL(file, server.url));
+          assert.equal(response.status, 200, file);
+        }
         assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
         await page.close();
       }],
