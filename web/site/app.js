@@ -280,15 +280,23 @@
 
   // During a run nothing can be typed, as in the window: the run's end
   // rewrites the input field, which would lose what was typed meanwhile.
+  // The field is made read-only by refusing every edit rather than through
+  // its readonly property, which makes the browser lay out the whole text
+  // anew (a third of a second for a megabyte) at the start and the end of
+  // every run.
   let busy = false;
   function setBusy(on) {
     busy = on;
-    equations.readOnly = on;
     for (const field of [equations, protocol.element]) {
       if (on) field.setAttribute("aria-busy", "true");
       else field.removeAttribute("aria-busy");
     }
+    if (on) equations.setAttribute("aria-readonly", "true");
+    else equations.removeAttribute("aria-readonly");
   }
+  equations.addEventListener("beforeinput", (event) => {
+    if (busy) event.preventDefault();
+  });
 
   function announce(text) {
     status.textContent = text;

@@ -341,8 +341,11 @@ const groups = {
             open: true, title: "Gleichungssystem lösen", text: QUESTION, picture: "warning.svg",
             buttons: ["Ja", "Nein"], focused: "Ja",
           });
-          assert.deepEqual(await page.$eval("#equations", (field) => [field.readOnly, field.ariaBusy]), [true, "true"],
-            "nothing can be typed while the run goes on");
+          const typed = () => page.$eval("#equations", (field) => [
+            field.ariaReadOnly, field.ariaBusy,
+            field.dispatchEvent(new InputEvent("beforeinput", { cancelable: true, inputType: "insertText", data: "x" })),
+          ]);
+          assert.deepEqual(await typed(), ["true", "true", false], "nothing can be typed while the run goes on");
           if (how === "Ja") await page.keyboard.press("Enter");
           if (how === "Nein") {
             await page.keyboard.press("Tab");
@@ -354,7 +357,7 @@ const groups = {
           const expected = JSON.parse(cliJson(cli, LARGE, { answer }));
           assertFieldsAs(await fields(page), JSON.stringify(expected), `question answered ${how}`);
           assert.deepEqual((await sounds(page)).slice(soundsBefore), expected.sounds, `sounds after ${how}`);
-          assert.deepEqual(await page.$eval("#equations", (field) => [field.readOnly, field.ariaBusy]), [false, null]);
+          assert.deepEqual(await typed(), [null, null, true]);
         }
         await page.close();
       }],
@@ -444,7 +447,7 @@ const groups = {
         assert.equal(dialog.picture, "error.svg");
         await page.keyboard.press("Enter");
         await waitRunEnd(page, runs);
-        assert.equal(await page.$eval("#equations", (field) => field.readOnly), false);
+        assert.equal(await page.$eval("#equations", (field) => field.ariaReadOnly), null);
         const again = await pressSolve(page);
         await waitRunEnd(page, again);
         assertFieldsAs(await fields(page), cliJson(cli, "", { example: 4 }), "the run after the failure");
@@ -600,6 +603,74 @@ const groups = {
           `longest busy stretch of the page ${longestTask.toFixed(0)} ms; a key typed afterwards shows after ` +
           `${keyMs.toFixed(0)} ms; scrolling to the end ${scrollMs.toFixed(0)} ms; copying the whole protocol ${copyMs.toFixed(0)} ms ` +
           "(target: protocol shown and page answering within 1000 ms)");
+        await page.close();
+      }],
+      ["benchmark figures: 26 equations five times, large pastes, 300-digit numbers", async () => {
+        const page = await openPage(browser, server.url);
+        await page.evaluate(() => {
+          window.longestTask = 0;
+          new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) window.longestTask = Math.max(window.longestTask, entry.duration);
+          }).observe({ type: "longtask" });
+        });
+        const [worker] = page.workers();
+        const wasmMiB = () => worker.evaluate(async () => (await ready).HEAPU8.length / 2 ** 20);
+        // Runs a text, answering every dialog with Enter.
+        // The field's own layout of a long text is the browser's work, before
+        // the press: the longest task counts from the press on.
+        const solveOnce = async (input) => {
+          await setInput(page, input);
+          await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+          await page.evaluate(() => { window.longestTask = 0; });
+          const runs = await pressSolve(page);
+          while (await page.$eval("#message", (dialog) => dialog.open)) {
+            await page.keyboard.press("Enter");
+            await page.waitForFunction((before) => window.linGlsPage.runs > before ||
+              !document.getElementById("message").open, {}, runs);
+            await sleep(20);
+          }
+          await waitRunEnd(page, runs);
+          return page.evaluate(() => window.linGlsPage.lastRun);
+        };
+        const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+        const shown = [];
+        const inWorker = [];
+        for (let i = 0; i < 5; i += 1) {
+          const run = await solveOnce(text);
+          shown.push(run.totalMs - run.dialogMs);
+          inWorker.push(run.calculationMs);
+        }
+        const wasmAfter26 = await wasmMiB();
+        const heap = async (target) => {
+          const session = await target.createCDPSession();
+          const { usedSize } = await session.send("Runtime.getHeapUsage");
+          await session.detach();
+          return usedSize / 2 ** 20;
+        };
+        const jsHeap = await heap(page);
+        const longest26 = await page.evaluate(() => window.longestTask);
+        const digits = () => `${1 + Math.floor(Math.random() * 9)}${"0123456789".repeat(31).slice(0, 299)}`;
+        const letters = "abcdefghijklmnopqrstuvwxyz".split("");
+        const wide = letters.map(() => `${letters.map((letter) => `${digits()}${letter}`).join(" + ")} = ${digits()}`).join("\n");
+        const wideRun = await solveOnce(wide);
+        const wasmAfterWide = await wasmMiB();
+        const pastes = [];
+        for (const megabytes of [1, 10]) {
+          const line = "x + y = 3\n";
+          const paste = line.repeat(Math.ceil((megabytes * 1e6) / line.length));
+          const run = await solveOnce(paste);
+          const longest = await page.evaluate(() => window.longestTask);
+          pastes.push(`${megabytes} MB: the page's own work ${(run.pageMs / megabytes).toFixed(0)} ms per MB, ` +
+            `longest task ${longest.toFixed(0)} ms`);
+        }
+        console.log(`benchmark: 26 equations, Lösen to protocol shown: median ${median(shown).toFixed(0)} ms ` +
+          `(${shown.map((ms) => ms.toFixed(0)).join(", ")}; target 250), the worker's part median ` +
+          `${median(inWorker).toFixed(0)} ms (target 160), longest main-thread task ${longest26.toFixed(0)} ms ` +
+          `(target below 50, each run), wasm memory ${wasmAfter26.toFixed(0)} MiB (target 40), JS heap of the page ` +
+          `${jsHeap.toFixed(0)} MiB`);
+        console.log(`benchmark: pastes of ${pastes.join("; ")} (target 50 ms per MB)`);
+        console.log(`benchmark: 26 equations of 300-digit numbers: ${wideRun.protocolLength} characters of protocol, ` +
+          `wasm memory afterwards ${wasmAfterWide.toFixed(0)} MiB`);
         await page.close();
       }],
     ];
