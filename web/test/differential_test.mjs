@@ -41,13 +41,21 @@ assert.ok(cli && fs.existsSync(cli), `no lingls-cli at ${cli}`);
 const createLinGls = createRequire(import.meta.url)(assetPath(site, "lingls.js"));
 const wasm = await createLinGls({ wasmBinary: fs.readFileSync(assetPath(site, "lingls.wasm")) });
 const ANSWERS = { ja: 0, nein: 1 };
-// The text goes in with its length: a NUL in it is a character like any other.
-function wasmJson(text, answer) {
+// Calls run(input, length) with the text in the module's memory.  The text
+// goes in with its length: a NUL in it is a character like any other.
+function withText(text, run) {
   const bytes = Buffer.from(text, "utf8");
   const input = wasm._malloc(bytes.length + 1);
   wasm.HEAPU8.set(bytes, input);
-  const output = wasm._lingls_solve(input, bytes.length, ANSWERS[answer]);
-  wasm._free(input);
+  try {
+    return run(input, bytes.length);
+  } finally {
+    wasm._free(input);
+  }
+}
+
+function wasmJson(text, answer) {
+  const output = withText(text, (input, length) => wasm._lingls_solve(input, length, ANSWERS[answer]));
   const json = wasm.UTF8ToString(output);
   wasm._lingls_free(output);
   return json;
@@ -56,11 +64,7 @@ function wasmJson(text, answer) {
 // The page's form of the same run (lingls_run): the JSON object without the
 // protocol, and the protocol beside it.
 function wasmRun(text, answer) {
-  const bytes = Buffer.from(text, "utf8");
-  const input = wasm._malloc(bytes.length + 1);
-  wasm.HEAPU8.set(bytes, input);
-  const output = wasm._lingls_run(input, bytes.length, ANSWERS[answer]);
-  wasm._free(input);
+  const output = withText(text, (input, length) => wasm._lingls_run(input, length, ANSWERS[answer]));
   const [summary, summaryLength, protocol, protocolLength, failed] = wasm.HEAPU32.subarray(output / 4, output / 4 + 5);
   const decode = (at, length) => Buffer.from(wasm.HEAPU8.subarray(at, at + length)).toString("utf8");
   const run = { failed, summary: decode(summary, summaryLength), protocol: failed ? null : decode(protocol, protocolLength) };
