@@ -606,6 +606,28 @@ const groups = {
         await page.close();
       }],
       ["benchmark figures: 26 equations five times, large pastes, 300-digit numbers", async () => {
+        // The tab: the resident memory of the renderer process (the page and
+        // its worker live in one) that grew most during the runs, from /proc.
+        const renderers = async () => {
+          const session = await browser.target().createCDPSession();
+          const { processInfo } = await session.send("SystemInfo.getProcessInfo");
+          await session.detach();
+          const sizes = new Map();
+          for (const { id } of processInfo.filter((info) => info.type === "renderer")) {
+            const status = fs.readFileSync(`/proc/${id}/status`, "utf8").match(/VmRSS:\s+(\d+)/);
+            if (status) sizes.set(id, Number(status[1]) / 1024);
+          }
+          return sizes;
+        };
+        const tabMiB = async (before) => {
+          let grown = -Infinity;
+          let size = Number.NaN;
+          for (const [id, mib] of await renderers()) {
+            const growth = mib - (before.get(id) ?? 0);
+            if (growth > grown) [grown, size] = [growth, mib];
+          }
+          return size;
+        };
         const page = await openPage(browser, server.url);
         await page.evaluate(() => {
           window.longestTask = 0;
@@ -632,6 +654,7 @@ const groups = {
           await waitRunEnd(page, runs);
           return page.evaluate(() => window.linGlsPage.lastRun);
         };
+        const renderersBefore = await renderers().catch(() => new Map());
         const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
         const shown = [];
         const inWorker = [];
@@ -648,6 +671,12 @@ const groups = {
           return usedSize / 2 ** 20;
         };
         const jsHeap = await heap(page);
+        const tabBeforeCollection = await tabMiB(renderersBefore).catch(() => Number.NaN);
+        const pageSession = await page.createCDPSession();
+        for (const session of [pageSession, worker.client]) await session.send("HeapProfiler.collectGarbage");
+        await pageSession.detach();
+        await sleep(500);
+        const tab = await tabMiB(renderersBefore).catch(() => Number.NaN);
         const longest26 = await page.evaluate(() => window.longestTask);
         const digits = () => `${1 + Math.floor(Math.random() * 9)}${"0123456789".repeat(31).slice(0, 299)}`;
         const letters = "abcdefghijklmnopqrstuvwxyz".split("");
@@ -667,7 +696,8 @@ const groups = {
           `(${shown.map((ms) => ms.toFixed(0)).join(", ")}; target 250), the worker's part median ` +
           `${median(inWorker).toFixed(0)} ms (target 160), longest main-thread task ${longest26.toFixed(0)} ms ` +
           `(target below 50, each run), wasm memory ${wasmAfter26.toFixed(0)} MiB (target 40), JS heap of the page ` +
-          `${jsHeap.toFixed(0)} MiB`);
+          `${jsHeap.toFixed(0)} MiB, the tab's resident memory ${tabBeforeCollection.toFixed(0)} MiB, ` +
+          `${tab.toFixed(0)} MiB once its garbage is collected (target 270)`);
         console.log(`benchmark: pastes of ${pastes.join("; ")} (target 50 ms per MB)`);
         console.log(`benchmark: 26 equations of 300-digit numbers: ${wideRun.protocolLength} characters of protocol, ` +
           `wasm memory afterwards ${wasmAfterWide.toFixed(0)} MiB`);
