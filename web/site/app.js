@@ -223,11 +223,20 @@
   // "Nein".  Resolves with "ok", "ja", "nein", or "geschlossen" for the close
   // box and Escape (which in question mode counts as "Ja").
   const messageDialog = $("message");
+  // Both pictures are loaded now: a page left open keeps working after a
+  // newer build, whose store no longer holds this build's files, took over.
+  const PICTURES = { error: "@error.svg@", question: "@warning.svg@" };
+  const loadedPictures = Object.values(PICTURES).map((source) => {
+    const image = new Image();
+    image.src = source;
+    return image;
+  });
+  messageDialog.loadedPictures = loadedPictures; // kept as long as the page
   function showMessage(mode, text) {
     return new Promise((resolve) => {
       const buttons = $("message-buttons");
       const picture = $("message-picture");
-      picture.src = mode === "error" ? "@error.svg@" : "@warning.svg@";
+      picture.src = PICTURES[mode];
       picture.alt = mode === "error" ? "Fehler" : "Frage";
       messageDialog.setAttribute("role", mode === "error" ? "alertdialog" : "dialog");
       $("message-text").textContent = text;
