@@ -21,13 +21,14 @@ const compiled = WebAssembly.compileStreaming(fetch(MODULE_FILE)).catch(() =>
   // a server that does not call it application/wasm
   fetch(MODULE_FILE).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 function freshModule() {
-  return compiled.then((wasmModule) =>
+  return compiled.then((wasmModule) => new Promise((resolve, reject) => {
     createLinGls({
       instantiateWasm(imports, done) {
-        WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance, wasmModule));
+        WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance, wasmModule), reject);
         return {};
       },
-    }));
+    }).then(resolve, reject);
+  }));
 }
 let ready = freshModule();
 

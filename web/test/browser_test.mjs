@@ -454,6 +454,28 @@ const groups = {
         assert.deepEqual(page.errors, []);
         await page.close();
       }],
+      ["an input above 128 MiB is refused with a German message, as lingls-cli refuses it", async () => {
+        const page = await openPage(browser, server.url);
+        // The page's worker, sent the text the field would hand it (a field
+        // that holds 128 MiB takes the browser minutes to lay out).
+        const reply = await page.evaluate(async () => {
+          const names = await (await fetch("assets.json")).json();
+          const worker = new Worker(names["worker.js"]);
+          const answer = (message) => new Promise((resolve) => {
+            worker.onmessage = (event) => resolve(event.data);
+            worker.postMessage(message);
+          });
+          const tooLarge = await answer({ id: 1, kind: "solve", text: "a".repeat(128 * 2 ** 20 + 1), answer: "ja" });
+          const next = await answer({ id: 2, kind: "solve", text: "x + y = 3\nx - y = 1", answer: "ja" });
+          worker.terminate();
+          return { tooLarge: tooLarge.error, next: next.result.solutions };
+        });
+        assert.deepEqual(reply, {
+          tooLarge: "Die Eingabe ist zu groß: mehr als 128 MiB werden nicht gelesen.",
+          next: JSON.parse(cliJson(cli, "x + y = 3\nx - y = 1")).solutions,
+        });
+        await page.close();
+      }],
       ["a NUL in the field is refused as lingls-cli refuses it", async () => {
         const page = await openPage(browser, server.url);
         const text = "x + y = 3\nx - y = 1\u0000\nx + 2y = 7";
