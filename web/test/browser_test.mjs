@@ -17,6 +17,7 @@ import {
   findChromium,
   launchBrowser,
   loadPuppeteer,
+  randomGenerator,
   randomSystemText,
   runCases,
   serve,
@@ -146,6 +147,69 @@ function assertFieldsAs(actual, json, what) {
   assert.equal(actual.input, expected.input, `${what}: equations field`);
   assert.equal(actual.solutions, expected.solutions, `${what}: solutions field`);
   assert.equal(actual.protocol, expected.protocol, `${what}: calculation field`);
+}
+
+// ------------------------------------------------------------ benchmark helpers
+
+// From now on window.longestTask is the longest stretch the page was busy.
+function watchLongTasks(page) {
+  return page.evaluate(() => {
+    window.longestTask = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.longestTask = Math.max(window.longestTask, entry.duration);
+    }).observe({ type: "longtask" });
+  });
+}
+
+// Solves a text, answering every dialog with Enter; gives the page's record
+// of the run.  The field's own layout of a long text is the browser's work
+// before the press: the longest task counts from the press on.
+async function solveAnsweringEnter(page, input) {
+  await setInput(page, input);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+  await page.evaluate(() => { window.longestTask = 0; });
+  const runs = await pressSolve(page);
+  while (await page.$eval("#message", (dialog) => dialog.open)) {
+    await page.keyboard.press("Enter");
+    await page.waitForFunction((before) => window.linGlsPage.runs > before ||
+      !document.getElementById("message").open, {}, runs);
+    await sleep(20);
+  }
+  await waitRunEnd(page, runs);
+  return page.evaluate(() => window.linGlsPage.lastRun);
+}
+
+// The resident memory of each renderer process (MiB by process id), from /proc.
+async function rendererMiB(browser) {
+  const session = await browser.target().createCDPSession();
+  const { processInfo } = await session.send("SystemInfo.getProcessInfo");
+  await session.detach();
+  const sizes = new Map();
+  for (const { id } of processInfo.filter((info) => info.type === "renderer")) {
+    const status = fs.readFileSync(`/proc/${id}/status`, "utf8").match(/VmRSS:\s+(\d+)/);
+    if (status) sizes.set(id, Number(status[1]) / 1024);
+  }
+  return sizes;
+}
+
+// The tab's memory: the renderer process (the page and its worker live in
+// one) that grew most since before.
+async function grownRendererMiB(browser, before) {
+  let grown = -Infinity;
+  let size = Number.NaN;
+  for (const [id, mib] of await rendererMiB(browser)) {
+    const growth = mib - (before.get(id) ?? 0);
+    if (growth > grown) [grown, size] = [growth, mib];
+  }
+  return size;
+}
+
+// 26 equations in a to z with 300-digit coefficients.
+function wideSystemText() {
+  const random = randomGenerator(300);
+  const number = () => `${random.between(1, 9)}${"0123456789".repeat(30).slice(0, 299)}`;
+  const letters = "abcdefghijklmnopqrstuvwxyz".split("");
+  return letters.map(() => `${letters.map((letter) => `${number()}${letter}`).join(" + ")} = ${number()}`).join("\n");
 }
 
 // ------------------------------------------------------------ groups
@@ -566,13 +630,7 @@ const groups = {
         const context = browser.defaultBrowserContext();
         await context.overridePermissions(server.url.replace(/\/$/, ""), ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
         await setInput(page, text);
-        // The longest stretch the page was busy while the run went on.
-        await page.evaluate(() => {
-          window.longestTask = 0;
-          new PerformanceObserver((list) => {
-            for (const entry of list.getEntries()) window.longestTask = Math.max(window.longestTask, entry.duration);
-          }).observe({ type: "longtask" });
-        });
+        await watchLongTasks(page);
         const runs = await pressSolve(page);
         // The exact numbers grow past what the printout shows well: the
         // question comes, and "Ja" goes on.
@@ -628,88 +686,34 @@ const groups = {
         await page.close();
       }],
       ["benchmark figures: 26 equations five times, large pastes, 300-digit numbers", async () => {
-        // The tab: the resident memory of the renderer process (the page and
-        // its worker live in one) that grew most during the runs, from /proc.
-        const renderers = async () => {
-          const session = await browser.target().createCDPSession();
-          const { processInfo } = await session.send("SystemInfo.getProcessInfo");
-          await session.detach();
-          const sizes = new Map();
-          for (const { id } of processInfo.filter((info) => info.type === "renderer")) {
-            const status = fs.readFileSync(`/proc/${id}/status`, "utf8").match(/VmRSS:\s+(\d+)/);
-            if (status) sizes.set(id, Number(status[1]) / 1024);
-          }
-          return sizes;
-        };
-        const tabMiB = async (before) => {
-          let grown = -Infinity;
-          let size = Number.NaN;
-          for (const [id, mib] of await renderers()) {
-            const growth = mib - (before.get(id) ?? 0);
-            if (growth > grown) [grown, size] = [growth, mib];
-          }
-          return size;
-        };
         const page = await openPage(browser, server.url);
-        await page.evaluate(() => {
-          window.longestTask = 0;
-          new PerformanceObserver((list) => {
-            for (const entry of list.getEntries()) window.longestTask = Math.max(window.longestTask, entry.duration);
-          }).observe({ type: "longtask" });
-        });
+        await watchLongTasks(page);
         const [worker] = page.workers();
         const wasmMiB = () => worker.evaluate(async () => (await ready).HEAPU8.length / 2 ** 20);
-        // Runs a text, answering every dialog with Enter.
-        // The field's own layout of a long text is the browser's work, before
-        // the press: the longest task counts from the press on.
-        const solveOnce = async (input) => {
-          await setInput(page, input);
-          await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
-          await page.evaluate(() => { window.longestTask = 0; });
-          const runs = await pressSolve(page);
-          while (await page.$eval("#message", (dialog) => dialog.open)) {
-            await page.keyboard.press("Enter");
-            await page.waitForFunction((before) => window.linGlsPage.runs > before ||
-              !document.getElementById("message").open, {}, runs);
-            await sleep(20);
-          }
-          await waitRunEnd(page, runs);
-          return page.evaluate(() => window.linGlsPage.lastRun);
-        };
-        const renderersBefore = await renderers().catch(() => new Map());
+        const renderersBefore = await rendererMiB(browser).catch(() => new Map());
         const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
         const shown = [];
         const inWorker = [];
         for (let i = 0; i < 5; i += 1) {
-          const run = await solveOnce(text);
+          const run = await solveAnsweringEnter(page, text);
           shown.push(run.totalMs - run.dialogMs);
           inWorker.push(run.calculationMs);
         }
-        const wasmAfter26 = await wasmMiB();
-        const heap = async (target) => {
-          const session = await target.createCDPSession();
-          const { usedSize } = await session.send("Runtime.getHeapUsage");
-          await session.detach();
-          return usedSize / 2 ** 20;
-        };
-        const jsHeap = await heap(page);
-        const tabBeforeCollection = await tabMiB(renderersBefore).catch(() => Number.NaN);
-        const pageSession = await page.createCDPSession();
-        for (const session of [pageSession, worker.client]) await session.send("HeapProfiler.collectGarbage");
-        await pageSession.detach();
-        await sleep(500);
-        const tab = await tabMiB(renderersBefore).catch(() => Number.NaN);
         const longest26 = await page.evaluate(() => window.longestTask);
-        const digits = () => `${1 + Math.floor(Math.random() * 9)}${"0123456789".repeat(31).slice(0, 299)}`;
-        const letters = "abcdefghijklmnopqrstuvwxyz".split("");
-        const wide = letters.map(() => `${letters.map((letter) => `${digits()}${letter}`).join(" + ")} = ${digits()}`).join("\n");
-        const wideRun = await solveOnce(wide);
+        const wasmAfter26 = await wasmMiB();
+        const session = await page.createCDPSession();
+        const jsHeap = (await session.send("Runtime.getHeapUsage")).usedSize / 2 ** 20;
+        const tabBeforeCollection = await grownRendererMiB(browser, renderersBefore).catch(() => Number.NaN);
+        for (const target of [session, worker.client]) await target.send("HeapProfiler.collectGarbage");
+        await session.detach();
+        await sleep(500);
+        const tab = await grownRendererMiB(browser, renderersBefore).catch(() => Number.NaN);
+        const wideRun = await solveAnsweringEnter(page, wideSystemText());
         const wasmAfterWide = await wasmMiB();
         const pastes = [];
         for (const megabytes of [1, 10]) {
           const line = "x + y = 3\n";
-          const paste = line.repeat(Math.ceil((megabytes * 1e6) / line.length));
-          const run = await solveOnce(paste);
+          const run = await solveAnsweringEnter(page, line.repeat(Math.ceil((megabytes * 1e6) / line.length)));
           const longest = await page.evaluate(() => window.longestTask);
           pastes.push(`${megabytes} MB: the page's own work ${(run.pageMs / megabytes).toFixed(0)} ms per MB, ` +
             `longest task ${longest.toFixed(0)} ms`);
