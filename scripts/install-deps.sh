@@ -23,11 +23,13 @@ build=(
 # X server, the German locale's sources (the tests make the locale
 # themselves), the font that the window is tested with at several desktop
 # font sizes, and the validators and package tools that the installation
-# tests run.
+# tests run, and pdflatex, pdftotext and SymPy for the LaTeX document and
+# the solution sets.
 tests=(
   python3 libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth locales fonts-dejavu-core
   desktop-file-utils appstream man-db groff-base dpkg-dev file binutils
+  texlive-latex-base texlive-lang-german poppler-utils python3-sympy
 )
 screenshots=(xvfb xdotool imagemagick)
 pictures=(librsvg2-bin imagemagick)

@@ -24,6 +24,7 @@
 #include "calc/cp1252.h"
 #include "calc/examples.h"
 #include "calc/json_output.h"
+#include "calc/latex_document.h"
 #include "calc/run_result.h"
 #include "cli/read_input.h"
 
@@ -153,6 +154,21 @@ EMSCRIPTEN_KEEPALIVE void lingls_release_run() { ReleaseRun(); }
 // The largest input that lingls_run takes, in UTF-8 bytes.
 EMSCRIPTEN_KEEPALIVE std::size_t lingls_max_input_bytes() { return maxInputBytes; }
 
+// The same run as lingls_solve, as the LaTeX document with the check that
+// lingls-cli --latex --probe writes (UTF-8, on the C heap), for "Als LaTeX
+// speichern"; null when the run fails.
+EMSCRIPTEN_KEEPALIVE char* lingls_latex(const char* utf8Input, std::size_t length, int answer)
+{
+    lingls::RunOptions options;
+    options.questionAnswer = answer == 1 ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
+    if (length > maxInputBytes) return nullptr;
+    try {
+        return CopyOut(lingls::LatexDocumentOf(lingls::TypedTextFromUtf8(std::string(utf8Input, length)), options, true));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 // The text of built-in example 1 to 4 (UTF-8, on the C heap).
 EMSCRIPTEN_KEEPALIVE char* lingls_example(int number)
 {
@@ -160,7 +176,7 @@ EMSCRIPTEN_KEEPALIVE char* lingls_example(int number)
     return CopyOut(lingls::Utf8FromCp1252(lingls::ExampleText(number)));
 }
 
-// Releases a text returned by lingls_solve or lingls_example.
+// Releases a text returned by lingls_solve, lingls_latex or lingls_example.
 EMSCRIPTEN_KEEPALIVE void lingls_free(char* text) { std::free(text); }
 
 }  // extern "C"

@@ -30,6 +30,7 @@ void Calculation::Calculate(RunHost& host)
     host_ = &host;
     abortFlag = false;
     largeCoefficientAsked = false;
+    notSolvable = false;
     dialogCount = 0;
     system.equationCount = 0;
     system.variableCount = 0;

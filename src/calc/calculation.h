@@ -40,6 +40,7 @@ public:
     // Run-wide state.
     bool abortFlag = false;
     bool largeCoefficientAsked = false;
+    bool notSolvable = false;  // the run has reported "nicht lösbar"
     std::string messageText;
     std::string protocolText;
     std::string solutionText;
@@ -53,6 +54,11 @@ public:
     // The constant column after a successful elimination, row by row, for
     // callers that want the numbers themselves.
     std::vector<SolutionValue> solutionValues;
+
+    // Called after every printout that the run completed, with the matrix as
+    // it was printed and the protocol position where the printout began, so
+    // that another form of the protocol (the LaTeX document) can follow it.
+    std::function<void(const EquationSystem&, std::size_t printoutStart)> onPrintout;
 
     // Stages of the run; public so that the tests can drive each one.
     void NormaliseInput();

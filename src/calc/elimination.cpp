@@ -164,6 +164,7 @@ void Calculation::PivotStep(int k)
     // 2. Not solvable.
     if (diagonalIsZero(k, k)) {
         abortFlag = true;
+        notSolvable = true;
         messageText = W("Das Gleichungssystem ist nicht lösbar.");
         ShowCustomDialog(messageText, DialogMode::Error);
     }

@@ -124,6 +124,8 @@ void Calculation::PrintMatrix()
         if (plainRow && !abortFlag) printout_.KeepLines(system, r, fullWidth, std::move(lines));
     }
 
+    if (onPrintout && !abortFlag) onPrintout(system, sizeBefore);
+
     // The printout in which the question was answered "Ja" (or the box was
     // closed) shows the matrix exactly as it stands; every step after it
     // computes in doubles, as the question announced.

@@ -11,10 +11,13 @@
 #include <malloc.h>
 #endif
 
+#include "calc/check.h"
 #include "calc/cp1252.h"
 #include "calc/examples.h"
 #include "calc/json_output.h"
+#include "calc/latex_document.h"
 #include "calc/run_result.h"
+#include "calc/solution_set.h"
 #include "cli/options.h"
 #include "cli/read_input.h"
 
@@ -44,6 +47,20 @@ void PrintDialog(const lingls::DialogRecord& dialog)
     WriteCp1252(stderr, dialog.text);
     const char* answer = dialog.answer == lingls::DialogAnswer::No ? "Nein" : error ? "Ok" : "Ja";
     std::fprintf(stderr, "\nAntwort: %s\n", answer);
+}
+
+// After the solutions the check, after the failure text of a system that is
+// not solvable its solution set; both texts are UTF-8 already.
+void WriteProbe(const lingls::RunResult& result)
+{
+    std::string text;
+    if (result.solved) {
+        text = "\nProbe:\n";
+        for (const lingls::CheckLine& line : lingls::CheckOfRun(result)) text += line.text + "\n";
+    } else if (lingls::SolutionSet set; lingls::SolutionSetOfRun(result, set)) {
+        text = "\n" + lingls::SolutionSetText(set);
+    }
+    std::fputs(text.c_str(), stdout);
 }
 
 int UsageError(const std::string& message)
@@ -132,7 +149,13 @@ int main(int argc, char** argv)
     lingls::RunOptions options;
     options.questionAnswer = answer;
     if (!json) options.onDialog = PrintDialog;
-    const lingls::RunResult result = lingls::SolveText(std::move(input), options);
+    lingls::RunResult result;
+    if (cli.latex) {
+        const std::string document = lingls::LatexDocumentOf(std::move(input), options, cli.probe, &result);
+        std::fwrite(document.data(), 1, document.size(), stdout);
+        return Finish(result.solved ? 0 : 1);
+    }
+    result = lingls::SolveText(std::move(input), options);
 
     if (json) {
         lingls::WriteJson(stdout, result);
@@ -141,6 +164,7 @@ int main(int argc, char** argv)
         std::fputs("\n\n", stdout);
         WriteCp1252(stdout, result.solutions);
         std::fputs("\n", stdout);
+        if (cli.probe) WriteProbe(result);
     }
     return Finish(result.solved ? 0 : 1);
 }

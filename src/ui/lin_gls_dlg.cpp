@@ -13,16 +13,19 @@
 #include "app_about.h"
 #include "app_icon.h"
 #include "calc/examples.h"
+#include "calc/latex_document.h"
 #include "field_text.h"
 #include "fit_size.h"
 #include "font_size.h"
 #include "gtk_style.h"
+#include "latex_copy.h"
 #include "window_run_host.h"
 
 namespace {
 
 lingls::Calculation run;
 std::string exampleText;
+std::string lastRunText;  // the equations field as the last run took it
 
 wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
 
@@ -31,6 +34,16 @@ wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
 lingls::Calculation& LinGlsRun() { return run; }
 
 const std::string& LinGlsExampleText() { return exampleText; }
+
+// The last run once more, without a window; "Nein" to the question is given
+// again.
+std::string LinGlsLatexDocument()
+{
+    lingls::RunOptions options;
+    const bool answeredNo = run.largeCoefficientAsked && run.abortFlag && !run.notSolvable;
+    options.questionAnswer = answeredNo ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
+    return lingls::LatexDocumentOf(lastRunText, options, true);
+}
 
 wxBEGIN_EVENT_TABLE(LinGlsDlg, wxFrame)
     EVT_CLOSE(LinGlsDlg::OnClose)
@@ -105,6 +118,7 @@ void LinGlsDlg::CreateControls()
     WxMemo3 = new wxTextCtrl(this, ID_WXMEMO3, wxEmptyString, wxPoint(310, 30), wxSize(400, 360),
                              fieldStyle | wxHSCROLL, wxDefaultValidator, "WxMemo3");
     WxMemo3->SetEditable(false);
+    lingls::desktop::AddLatexCopyMenu(*WxMemo3, LinGlsLatexDocument);
     rightColumn->Add(WxMemo3, 1, wxEXPAND | wxALL, 5);
 
     wxBoxSizer* rightButtonRow = new wxBoxSizer(wxHORIZONTAL);
@@ -174,6 +188,7 @@ void LinGlsDlg::SetFieldFonts()
 void LinGlsDlg::Calculate()
 {
     lingls::desktop::WindowRunHost host(this, WxMemo1, WxMemo2, WxMemo3);
+    lastRunText = host.InputText();
     run.Calculate(host);
 }
 
@@ -198,6 +213,7 @@ void LinGlsDlg::OnExample4(wxCommandEvent& /*event*/) { ShowExample(4); }
 void LinGlsDlg::OnSolve(wxCommandEvent& /*event*/)
 {
     lingls::desktop::WindowRunHost host(this, WxMemo1, WxMemo2, WxMemo3);
+    lastRunText = host.InputText();
     run.Solve(host, [this] { SetFieldFonts(); });
 }
 

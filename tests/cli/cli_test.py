@@ -29,8 +29,9 @@ HEADING = "Lösung mit dem Gauß-Algorithmus:\n"
 LARGE_QUESTION = ("Die Koeffizienten sind sehr groß.\nDie Ergebnisse werden ungenau.\n"
                   "Soll eine Berechnung erfolgen ?")
 
-SOLVED_KEYS = {"format", "solved", "input", "solutions", "protocol", "messages", "sounds", "variables", "values"}
-FAILED_KEYS = SOLVED_KEYS - {"variables", "values"}
+SOLVED_KEYS = {"format", "solved", "input", "solutions", "protocol", "messages", "sounds", "variables", "values",
+               "check"}
+FAILED_KEYS = SOLVED_KEYS - {"variables", "values", "check"}
 
 # A system whose numbers grow past 25 digits in the first printout.
 LARGE = "12345678901234567890123456a + b = 1\na - b = 0"
@@ -136,7 +137,8 @@ def test_shapes():
         except (json.JSONDecodeError, UnicodeDecodeError) as error:
             check(f"{name}: JSON", False, f"not readable: {error}")
             continue
-        check_equal(f"{name}: keys", set(data), SOLVED_KEYS if solved else FAILED_KEYS)
+        # a system that is not solvable has its solution set (tests/classroom)
+        check_equal(f"{name}: keys", set(data) - {"solution_set"}, SOLVED_KEYS if solved else FAILED_KEYS)
         check_equal(f"{name}: solved", data.get("solved"), solved)
         check_equal(f"{name}: messages",
                     [(m["kind"], m["text"], m["answer"]) for m in data.get("messages", [])], messages)
@@ -439,7 +441,8 @@ def test_zeros():
         check_equal(f"zero {name}: JSON solutions", data["solutions"], "a = 0\n\nb = 0")
         check(f"zero {name}: no -0 in the JSON numbers", not NEGATIVE_ZERO_IN_JSON.search(raw),
               NEGATIVE_ZERO_IN_JSON.search(raw) and NEGATIVE_ZERO_IN_JSON.search(raw).group(0))
-        numbers = re.findall(r'"numerator": (-?[0-9.]+), "denominator": (-?[0-9.]+)', raw)
+        values = raw.split('"check"')[0]  # the check's sides are fractions too
+        numbers = re.findall(r'"numerator": (-?[0-9.]+), "denominator": (-?[0-9.]+)', values)
         check_equal(f"zero {name}: numerators 0 and denominators 1", numbers, [("0", "1"), ("0", "1")])
         check(f"zero {name}: no -0 in the protocol", not NEGATIVE_ZERO_IN_TEXT.search(data["protocol"]),
               repr(NEGATIVE_ZERO_IN_TEXT.search(data["protocol"])))

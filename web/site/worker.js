@@ -48,9 +48,11 @@ function readRun(module, output) {
 
 class ModuleFailure extends Error {}
 
-function solve(module, text, answer) {
+// Calls run(input, length) with the text in the module's memory.  A text
+// above the limit is not copied (input 0): the module refuses it by its
+// length.
+function withText(module, text, run) {
   const bytes = encoder.encode(text);
-  // A text above the limit is not copied: the module refuses it by its length.
   let input = 0;
   if (bytes.length <= module._lingls_max_input_bytes()) {
     input = module._malloc(bytes.length + 1);
@@ -58,9 +60,16 @@ function solve(module, text, answer) {
     module.HEAPU8.set(bytes, input);
   }
   try {
-    return readRun(module, module._lingls_run(input, bytes.length, ANSWERS[answer] ?? 0));
+    return run(input, bytes.length);
   } finally {
     if (input !== 0) module._free(input);
+  }
+}
+
+function solve(module, text, answer) {
+  try {
+    return withText(module, text, (input, length) => readRun(module, module._lingls_run(input, length, ANSWERS[answer] ?? 0)));
+  } finally {
     module._lingls_release_run();
   }
 }
@@ -110,6 +119,13 @@ async function answer(data) {
       return text;
     });
     return { examples };
+  }
+  if (data.kind === "latex") {
+    const latex = withText(module, data.text, (input, length) => module._lingls_latex(input, length, ANSWERS[data.answer] ?? 0));
+    if (latex === 0) throw new ModuleFailure(FAILED_TEXT);
+    const text = module.UTF8ToString(latex);
+    module._lingls_free(latex);
+    return { latex: text };
   }
   const started = performance.now();
   const result = solve(module, data.text, data.answer);
