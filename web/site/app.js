@@ -97,7 +97,9 @@
   const protocol = (() => {
     const element = $("protocol");
     const content = element.querySelector(".protocol-content");
-    let text = "";
+    // The blocks hold the only copy of the protocol: the page keeps no
+    // second one of many megabytes.
+    const wholeText = () => Array.from(content.children, (block) => block.textContent).join("");
     let layout = null;
     let lineHeight = 0;
     let characterWidth = 0;
@@ -142,7 +144,7 @@
     element.addEventListener("mousedown", () => selectAll(false));
     document.addEventListener("copy", (event) => {
       if (allSelected && document.activeElement === element) {
-        event.clipboardData.setData("text/plain", text);
+        event.clipboardData.setData("text/plain", wholeText());
         event.preventDefault();
       }
     });
@@ -151,16 +153,12 @@
 
     return {
       element,
-      get text() {
-        return text;
-      },
       fontChanged() {
         measure();
         sizeBlocks();
       },
       set(newText, newLayout) {
         selectAll(false);
-        text = newText;
         layout = newLayout;
         const fragment = document.createDocumentFragment();
         const { starts } = newLayout;
