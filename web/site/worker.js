@@ -21,7 +21,7 @@ const compiled = WebAssembly.compileStreaming(fetch(MODULE_FILE)).catch(() =>
   // a server that does not call it application/wasm
   fetch(MODULE_FILE).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 function freshModule() {
-  return compiled.then((wasmModule) => new Promise((resolve, reject) => {
+  const module = compiled.then((wasmModule) => new Promise((resolve, reject) => {
     createLinGls({
       instantiateWasm(imports, done) {
         WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance, wasmModule), reject);
@@ -29,6 +29,9 @@ function freshModule() {
       },
     }).then(resolve, reject);
   }));
+  // a module that cannot be had is reported to each call, not to the console
+  module.catch(() => {});
+  return module;
 }
 let ready = freshModule();
 

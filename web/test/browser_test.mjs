@@ -518,6 +518,24 @@ const groups = {
         assert.deepEqual(page.errors, []);
         await page.close();
       }],
+      ["a module that cannot be loaded: a German message at start-up", async () => {
+        const broken = fs.mkdtempSync(path.join(os.tmpdir(), "lingls-no-module-"));
+        fs.cpSync(site, broken, { recursive: true, filter: (file) => !file.endsWith(".wasm") });
+        const brokenServer = await serve(broken);
+        try {
+          const page = await browser.newPage();
+          await page.goto(brokenServer.url);
+          await page.waitForSelector("#about[open]");
+          await page.click("#about [data-ok]");
+          await page.waitForSelector("#message[open]", { timeout: 20000 });
+          assert.equal((await dialogState(page)).text,
+            "Der Rechenteil der Seite lässt sich nicht laden:\nIm Rechenteil ist ein Fehler aufgetreten.");
+          await page.close();
+        } finally {
+          await brokenServer.close();
+          fs.rmSync(broken, { recursive: true, force: true });
+        }
+      }],
       ["an input above 128 MiB is refused with a German message, as lingls-cli refuses it", async () => {
         const page = await openPage(browser, server.url);
         // The page's worker, sent the text the field would hand it (a field
