@@ -41,6 +41,7 @@ public:
     bool abortFlag = false;
     bool largeCoefficientAsked = false;
     bool notSolvable = false;  // the run has reported "nicht lösbar"
+    bool questionAnsweredNo = false;  // "Nein" to the large-coefficient question
     std::string messageText;
     std::string protocolText;
     std::string solutionText;
@@ -62,6 +63,9 @@ public:
 
     // Stages of the run; public so that the tests can drive each one.
     void NormaliseInput();
+    // displayText: the normalised text with an empty line after every
+    // equation but the last.
+    void BuildDisplayText();
     bool AnalyseEquations();
     void EliminateAndReport();
     void ShowFailure();
@@ -82,6 +86,10 @@ private:
     void ShowCustomDialog(const std::string& message, DialogMode mode);
     bool AnalyseLine(std::string_view line, int r);  // a view into inputText
     void AskLargeCoefficientQuestion();
+    void GoOnInDoubles();
+    void StopIfNotFinite(int r);
+    void ReportNotSolvable();
+    void ReportTooLargeForDoubles();
     void NormaliseRow(int k);
     void AddMultipleOfRow(int i, int k);
     std::string SolutionLine(int r);

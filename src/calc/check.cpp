@@ -117,8 +117,6 @@ std::vector<CheckLine> CheckSolution(const TypedSystem& system, const std::vecto
 std::vector<CheckLine> CheckOfRun(const RunResult& result)
 {
     if (!result.solved) return {};
-    for (const SolutionValue& v : result.values)
-        if (v.numerator == "null" || v.denominator == "null") return {};  // a double that is no number
     const TypedSystem system = ReadTypedSystem(result.input, result.variables);
     return CheckSolution(system, SolutionRationals(result), result.exact);
 }

@@ -130,7 +130,7 @@ void Calculation::PrintMatrix()
     // closed) shows the matrix exactly as it stands; every step after it
     // computes in doubles, as the question announced.
     const bool turnsToDoubles = largeCoefficientAsked && !abortFlag && !system.inDoubles;
-    if (turnsToDoubles) system.SwitchToDoubles();
+    if (turnsToDoubles) GoOnInDoubles();
 
     // The exact numbers of the printout that turns to doubles can be far
     // wider than any printout after it: the next one gives the measure.

@@ -3,7 +3,6 @@
 // the window would show: the protocol, an empty line and the solutions.
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <cerrno>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "calc/latex_document.h"
 #include "calc/run_result.h"
 #include "calc/solution_set.h"
+#include "cli/file_errors.h"
 #include "cli/options.h"
 #include "cli/read_input.h"
 
@@ -74,10 +74,11 @@ int UsageError(const std::string& message)
 // error (a folder given as the file among them), or an input beyond the limit.
 int ReadInput(const char* path, std::string& input)
 {
-    const char* name = path != nullptr ? path : "die Standardeingabe";
+    const std::string name = path != nullptr ? lingls::cli::QuotedFileName(path) : "die Standardeingabe";
     std::FILE* in = path != nullptr ? std::fopen(path, "rb") : stdin;
     if (in == nullptr) {
-        std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, std::strerror(errno));
+        std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name.c_str(),
+                     lingls::cli::ReadErrorText(errno).c_str());
         return 2;
     }
     std::string bytes;
@@ -89,13 +90,14 @@ int ReadInput(const char* path, std::string& input)
         input = lingls::TypedTextFromUtf8(std::move(bytes));
         return 0;
     case lingls::cli::ReadResult::TooLarge:
-        std::fprintf(stderr, "lingls-cli: %s ist zu groß: mehr als %zu MiB werden nicht gelesen\n", name,
+        std::fprintf(stderr, "lingls-cli: %s ist zu groß: mehr als %zu MiB werden nicht gelesen\n", name.c_str(),
                      lingls::cli::maxInputBytes >> 20);
         return 2;
     case lingls::cli::ReadResult::Failed:
         break;
     }
-    std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, std::strerror(readError));
+    std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name.c_str(),
+                 lingls::cli::ReadErrorText(readError).c_str());
     return 2;
 }
 

@@ -40,8 +40,8 @@ const std::string& LinGlsExampleText() { return exampleText; }
 std::string LinGlsLatexDocument()
 {
     lingls::RunOptions options;
-    const bool answeredNo = run.largeCoefficientAsked && run.abortFlag && !run.notSolvable;
-    options.questionAnswer = answeredNo ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
+    // (a run after "Ja" can also fail, when its doubles overflow)
+    options.questionAnswer = run.questionAnsweredNo ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
     return lingls::LatexDocumentOf(lastRunText, options, true);
 }
 

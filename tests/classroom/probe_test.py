@@ -81,16 +81,15 @@ def after_yes(cli):
 
 
 def doubles_missed(cli):
-    """A system that only the doubles after "Ja" find singular: exact arithmetic gives its one solution."""
+    """A regular system whose pivot the doubles after "Ja" lose: the run says that the doubles cannot compute it,
+    never that it is not solvable, and so brings no solution set."""
     text = "100000000000000000000000000001a + 100000000000000000000000000000b = 1\na + b = 2\n"
     result = json.loads(run(cli, ["--json"], text).stdout)
     if result["solved"]:
-        return  # the run itself decided exactly
-    found = result["solution_set"]
-    assert found["kind"] == "unique" and found["parameters"] == [], found
-    assert [e["text"] for e in found["expressions"]] == ["a = -199999999999999999999999999999",
-                                                         "b = 200000000000000000000000000001"], found
-    assert found["text"].startswith("Exakt gerechnet hat das Gleichungssystem genau eine Lösung:\n"), found
+        return  # the doubles found the pivot after all
+    assert [m["text"] for m in result["messages"]][1:] == [
+        "Die Zahlen sind zu groß für die Rechnung mit Dezimalzahlen."], result["messages"]
+    assert "solution_set" not in result, result
 
 
 def main():
