@@ -169,11 +169,12 @@ async function solveAnsweringEnter(page, input) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
   await page.evaluate(() => { window.longestTask = 0; });
   const runs = await pressSolve(page);
+  // each dialog and the run's end come with a sound
   while (await page.$eval("#message", (dialog) => dialog.open)) {
+    const heard = await page.evaluate(() => window.linGlsPage.sounds.length);
     await page.keyboard.press("Enter");
-    await page.waitForFunction((before) => window.linGlsPage.runs > before ||
-      !document.getElementById("message").open, {}, runs);
-    await sleep(20);
+    await page.waitForFunction((before, sounds) => window.linGlsPage.runs > before ||
+      window.linGlsPage.sounds.length > sounds, {}, runs, heard);
   }
   await waitRunEnd(page, runs);
   return page.evaluate(() => window.linGlsPage.lastRun);
@@ -207,7 +208,7 @@ async function grownRendererMiB(browser, before) {
 // 26 equations in a to z with 300-digit coefficients.
 function wideSystemText() {
   const random = randomGenerator(300);
-  const number = () => `${random.between(1, 9)}${"0123456789".repeat(30).slice(0, 299)}`;
+  const number = () => `${random.between(1, 9)}${Array.from({ length: 299 }, () => random.between(0, 9)).join("")}`;
   const letters = "abcdefghijklmnopqrstuvwxyz".split("");
   return letters.map(() => `${letters.map((letter) => `${number()}${letter}`).join(" + ")} = ${number()}`).join("\n");
 }
