@@ -19,7 +19,7 @@
   // ------------------------------------------------------------ the worker
 
   // The worker starts a fresh module after any failure of the module; a
-  // worker that fails itself is replaced by a new one.
+  // worker that fails itself is replaced by a new one at the next call.
   let worker = null;
   let nextCallId = 1;
   const pendingCalls = new Map();
@@ -37,11 +37,11 @@
       for (const call of pendingCalls.values()) call.reject(new Error("Im Rechenteil ist ein Fehler aufgetreten."));
       pendingCalls.clear();
       worker.terminate();
-      startWorker();
+      worker = null;
     };
   }
-  startWorker();
   function callWorker(kind, data = {}) {
+    if (worker === null) startWorker();
     return new Promise((resolve, reject) => {
       const id = nextCallId++;
       pendingCalls.set(id, { resolve, reject });
