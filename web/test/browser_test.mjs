@@ -510,6 +510,7 @@ const groups = {
         const dialog = await dialogState(page);
         assert.equal(dialog.text, "Die Rechnung ist fehlgeschlagen:\nDer Speicher reicht für diese Rechnung nicht.");
         assert.equal(dialog.picture, "error.svg");
+        assert.deepEqual(await axeViolations(page), [], "the failure's dialog");
         await page.keyboard.press("Enter");
         await waitRunEnd(page, runs);
         assert.equal(await page.$eval("#equations", (field) => field.ariaReadOnly), null);
@@ -623,6 +624,7 @@ const groups = {
         await page.click("#clear");
         assert.deepEqual(await sizes(page), ["48px", "48px", "48px"], "the control still scales the fields");
         assert.equal(await page.$eval("label[for=font-size]", (label) => label.textContent), "Schriftgröße");
+        assert.deepEqual(await axeViolations(page), [], "at 24 px");
         await page.close();
       }],
       ["the calculation at 36 points is still the whole protocol, scrollable both ways", async () => {
