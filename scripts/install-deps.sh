@@ -23,14 +23,17 @@ build=(
 # sanitizer runtimes (the fuzz tests, and CI's sanitizer build), the virtual
 # X server, the German locale's sources (the tests make the locale
 # themselves), the font that the window is tested with at several desktop
-# font sizes, and the validators and package tools that the installation
-# tests run, and pdflatex, pdftotext and SymPy for the LaTeX document and
-# the solution sets.
+# font sizes, the validators and package tools that the installation
+# tests run, pdflatex, pdftotext and SymPy for the LaTeX document and
+# the solution sets, and the accessibility bus with its Python
+# bindings, through which a test reads the window as a screen reader
+# does.
 tests=(
   python3 libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth locales fonts-dejavu-core
   desktop-file-utils appstream man-db groff-base dpkg-dev file binutils
   texlive-latex-base texlive-lang-german poppler-utils python3-sympy
+  at-spi2-core dbus-daemon python3-pyatspi
 )
 screenshots=(xvfb xdotool imagemagick)
 pictures=(librsvg2-bin imagemagick)
@@ -74,10 +77,11 @@ install_missing() {
 
 install_missing -- "${packages[@]}"
 
-# The web page and its tests: Debian's emscripten (its optimiser needs node-acorn) and
-# Chromium for the page's tests; without recommends, which would bring
-# desktop services that nothing here uses.
-install_missing --no-install-recommends -- emscripten node-acorn chromium
+# The web page and its tests: Debian's emscripten (its optimiser needs node-acorn),
+# Chromium for the page's tests and poppler-utils' pdftotext for reading back
+# the page's printout; without recommends, which would bring desktop
+# services that nothing here uses.
+install_missing --no-install-recommends -- emscripten node-acorn chromium poppler-utils
 
 # puppeteer-core for the page's tests, exactly as package-lock.json pins it.
 # It drives the Chromium installed above and downloads no browser.

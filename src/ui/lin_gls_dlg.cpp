@@ -10,14 +10,17 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "accessible.h"
 #include "app_about.h"
 #include "app_icon.h"
 #include "calc/examples.h"
 #include "calc/latex_document.h"
 #include "field_text.h"
 #include "fit_size.h"
+#include "free_memory.h"
 #include "font_size.h"
 #include "gtk_style.h"
+#include "gtk_text_scroll.h"
 #include "latex_copy.h"
 #include "window_run_host.h"
 
@@ -133,6 +136,10 @@ void LinGlsDlg::CreateControls()
                                   wxSize(40, 20), wxSP_ARROW_KEYS, lingls::desktop::minFieldFontSize,
                                   lingls::desktop::maxFieldFontSize, 12, "wxSpinCtrl");
     rightButtonRow->Add(fontSizeCtrl, 0, wxALL, 5);
+    // The control has no label in the window, so it is named for screen
+    // readers, and its tooltip says what it does.
+    lingls::desktop::SetAccessibleName(*fontSizeCtrl, lingls::desktop::FontSizeName());
+    fontSizeCtrl->SetToolTip(lingls::desktop::FontSizeToolTip());
 
     SetFieldFonts();
 
@@ -154,8 +161,10 @@ void LinGlsDlg::CreateControls()
         else if (wxDynamicCast(child, wxButton) != nullptr || child == fontSizeCtrl)
             lingls::desktop::UseCompactStyle(*child);
     }
-    for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3})
+    for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3}) {
         lingls::desktop::UseInnerMargin(*field);
+        lingls::desktop::FollowCursorAtOnce(*field);
+    }
 
     SetSizer(outerSizer);
     // 700 x 500 is the size whenever the controls fit in it.  A larger
@@ -222,4 +231,6 @@ void LinGlsDlg::OnClear(wxCommandEvent& /*event*/)
     SetFieldFonts();
     for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3})
         lingls::desktop::SetFieldBytes(*field, std::string());
+    // GTK frees part of a long text only in its idle work after this.
+    CallAfter([] { lingls::desktop::ReturnFreedMemory(); });
 }
