@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that LinGls needs, as root.  Installs only
 # what is missing, so a second run changes nothing.
 #
-#   bash scripts/install-deps.sh [--screenshots] [--pictures] [--packaging] [--all]
+#   bash scripts/install-deps.sh [--screenshots] [--pictures] [--packaging] [--bench] [--all]
 #
 # Without options: what building, running and every test need.  The groups
 # after it are tools for single scripts, not for the build or the tests:
@@ -10,6 +10,7 @@
 #   --pictures     res/make-icons.sh (rsvg-convert, ImageMagick)
 #   --packaging    scripts/make-deb.sh (lintian; dpkg-dev is in the tests) and
 #                  scripts/clean-room-test.sh (debootstrap)
+#   --bench        bench/sympy_compare.py (SymPy) and bench/memory.sh (time)
 set -euo pipefail
 
 # Building and running.  libgtk-3-dev is named although wxWidgets brings it:
@@ -38,6 +39,7 @@ tests=(
 screenshots=(xvfb xdotool imagemagick)
 pictures=(librsvg2-bin imagemagick)
 packaging=(lintian dpkg-dev file fakeroot debootstrap)
+bench=(python3-sympy time)
 
 packages=("${build[@]}" "${tests[@]}")
 for option in "$@"; do
@@ -45,7 +47,8 @@ for option in "$@"; do
     --screenshots) packages+=("${screenshots[@]}") ;;
     --pictures) packages+=("${pictures[@]}") ;;
     --packaging) packages+=("${packaging[@]}") ;;
-    --all) packages+=("${screenshots[@]}" "${pictures[@]}" "${packaging[@]}") ;;
+    --bench) packages+=("${bench[@]}") ;;
+    --all) packages+=("${screenshots[@]}" "${pictures[@]}" "${packaging[@]}" "${bench[@]}") ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done
@@ -75,10 +78,11 @@ install_missing() {
 
 install_missing -- "${packages[@]}"
 
-# The web page and its tests: Debian's emscripten (its optimiser needs node-acorn) and
-# Chromium for the page's tests; without recommends, which would bring
-# desktop services that nothing here uses.
-install_missing --no-install-recommends -- emscripten node-acorn chromium
+# The web page and its tests: Debian's emscripten (its optimiser needs node-acorn),
+# Chromium for the page's tests and poppler-utils' pdftotext for reading back
+# the page's printout; without recommends, which would bring desktop
+# services that nothing here uses.
+install_missing --no-install-recommends -- emscripten node-acorn chromium poppler-utils
 # npm for the page's test packages: Debian 12's nodejs comes without it.  A
 # node from elsewhere that brings its own npm keeps it (Debian's npm would
 # replace that node).

@@ -1,7 +1,6 @@
 // lingls-cli: the calculation of the desktop program on the command line.
 // Reads the equations from a file or standard input (UTF-8) and prints what
 // the window would show: the protocol, an empty line and the solutions.
-#include <clocale>
 #include <cstdio>
 #include <cerrno>
 #include <string>
@@ -114,9 +113,6 @@ int Finish(int status)
 
 int main(int argc, char** argv)
 {
-    // Like the desktop program, run under the user's locale: the texts must
-    // not depend on it.
-    std::setlocale(LC_ALL, "");
 #if defined(__GLIBC__)
     // The run rewrites a large input in several passes, each into a new
     // text.  With a fixed threshold every text of 1 MiB or more gets memory
