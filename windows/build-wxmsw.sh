@@ -28,7 +28,7 @@ options=(
   --enable-geometry --enable-sysoptions --enable-fontmap --enable-fontenum
   --enable-ole --enable-dataobj --enable-clipboard --enable-accessibility
   --enable-uxtheme --enable-wxdib --enable-dccache --enable-ownerdrawn
-  --enable-graphics_ctx --enable-image --enable-display --enable-mousewheel
+  --enable-graphics_ctx --enable-image --enable-ico_cur --enable-display --enable-mousewheel
   --enable-button --enable-textctrl --enable-spinctrl --enable-spinbtn
   --enable-stattext --enable-statbmp --enable-statline --enable-statbox
   --enable-hyperlink --enable-menus --enable-menubar --enable-accel --enable-popupwin

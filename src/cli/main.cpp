@@ -10,6 +10,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(_WIN32)
+#include "cli/windows_streams.h"
+#endif
 
 #include "calc/cp1252.h"
 #include "calc/examples.h"
@@ -104,6 +107,9 @@ int main(int argc, char** argv)
     // of its own, which goes back to the system when the text is freed,
     // instead of staying in the heap (glibc raises the threshold otherwise).
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+#if defined(_WIN32)
+    lingls::cli::UseBinaryStandardStreams();
 #endif
 
     const lingls::cli::Options cli = lingls::cli::ParseOptions(argc, argv);

@@ -71,7 +71,13 @@ void LinGlsDlg::CreateControls()
     wxBoxSizer* mainRow = new wxBoxSizer(wxHORIZONTAL);
     wxBoxSizer* leftColumn = new wxBoxSizer(wxVERTICAL);
 
+#ifdef __WXMSW__
+    // A plain edit control: RichEdit lays out a protocol of megabytes many
+    // times slower (minutes for the largest systems).
+    const long fieldStyle = wxTE_MULTILINE | wxTE_PROCESS_ENTER;
+#else
     const long fieldStyle = wxTE_MULTILINE | wxTE_RICH | wxTE_PROCESS_ENTER;
+#endif
 
     leftColumn->Add(new wxStaticText(this, ID_LABEL_INPUT, "Gleichungen eingeben",
                                      wxDefaultPosition, wxDefaultSize, 0, "staticText"),
