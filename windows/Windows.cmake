@@ -57,3 +57,8 @@ lingls_windows_resources(lingls "LinGls" "${common_controls_6}" "${per_monitor_d
 # the C library's file names are UTF-8, as on Linux.
 lingls_windows_resources(lingls-cli "lingls-cli (LinGls)" ""
   "      <activeCodePage xmlns=\"http://schemas.microsoft.com/SMI/2019/WindowsSettings\">UTF-8</activeCodePage>\n" "")
+
+if(LINGLS_TESTS)
+  enable_testing()
+  add_subdirectory(tests/windows)
+endif()

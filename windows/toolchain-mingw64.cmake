@@ -21,8 +21,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Test programs run under Wine.
+# Test programs run under Wine, with ASLR off (Wine's process start fails
+# now and then without).
 find_program(LINGLS_WINE wine)
 if(LINGLS_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${LINGLS_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR setarch x86_64 -R ${LINGLS_WINE})
 endif()

@@ -63,6 +63,9 @@ int ReadInput(const char* path, std::string& input)
     const char* name = path != nullptr ? path : "die Standardeingabe";
     std::FILE* in = path != nullptr ? std::fopen(path, "rb") : stdin;
     if (in == nullptr) {
+#if defined(_WIN32)
+        errno = lingls::cli::OpenErrorOnWindows(path, errno);
+#endif
         std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, std::strerror(errno));
         return 2;
     }

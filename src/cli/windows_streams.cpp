@@ -4,6 +4,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -41,6 +42,18 @@ void UseBinaryStandardStreams()
         SetConsoleOutputCP(CP_UTF8);
     }
     if (consoleInputCodePage != 0 || consoleOutputCodePage != 0) std::atexit(RestoreConsoleCodePages);
+}
+
+int OpenErrorOnWindows(const char* path, int error)
+{
+    // A name with characters that Windows forbids («*.txt») names no file.
+    if (error == EINVAL) return ENOENT;
+    if (error != EACCES || path == nullptr) return error;
+    // With the UTF-8 code page of the manifest the ANSI call takes the name
+    // as it came.
+    const DWORD attributes = GetFileAttributesA(path);
+    const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return folder ? EISDIR : error;
 }
 
 }  // namespace lingls::cli

@@ -1,5 +1,5 @@
-// Windows only: makes the standard streams carry lingls-cli's bytes
-// unchanged, as on Linux.
+// Windows only: makes lingls-cli's standard streams and errors what they
+// are on Linux.
 #pragma once
 
 namespace lingls::cli {
@@ -9,5 +9,10 @@ namespace lingls::cli {
 // console shows and takes UTF-8 for the program's run; its code pages come
 // back when the program ends.
 void UseBinaryStandardStreams();
+
+// The error of opening the file for reading as Linux reports it: Windows
+// refuses a folder with EACCES, Linux with EISDIR, and a name that cannot
+// be a file's with EINVAL, Linux with ENOENT.
+int OpenErrorOnWindows(const char* path, int error);
 
 }  // namespace lingls::cli
