@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""lingls.exe under Wine on a virtual X server, as a Windows user sees it.
+
+The startup picture (About box), then the main window with every control
+visible and inside the client area, an error dialog and the question, each
+with its picture, and the window closing; window_probe.exe reads the windows
+through Win32, and a screenshot of each step goes to the folder given.  The
+resources of both programs (icon group, manifest, version) are checked too.
+
+Wine draws the windows' frames in a virtual desktop of its own prefix (made
+once in the folder given), so that the screenshots show what Windows shows.
+
+Usage: gui_wine_test.py lingls.exe lingls-cli.exe window_probe.exe PREFIX SCREENSHOTS VERSION
+Ends with the line "N passed, M failed"; exits 1 when anything failed.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+MAIN_TITLE = " Gleichungssystem lösen"
+DIALOG_TITLE = "Gleichungssystem lösen"
+ABOUT_TITLE = " Info"
+EQUATIONS_ID = "8"
+SOLUTIONS_ID = "9"
+MAIN_LABELS = ["Gleichungen eingeben", "Lösungen", "Rechnung", "Lösen", "Löschen",
+               "Beispiel 1", "Beispiel 2", "Beispiel 3", "Beispiel 4", "Info"]
+INCOMPLETE = "Bitte vollständige Gleichungen eingeben !"
+LARGE = "12345678901234567890123456a + b = 1\r\na - b = 0"
+QUESTION_START = "Die Koeffizienten sind sehr groß."
+
+PASSED = 0
+FAILED = 0
+
+
+def check(name, condition, detail=""):
+    global PASSED, FAILED
+    if condition:
+        PASSED += 1
+    else:
+        FAILED += 1
+        print(f"FAIL {name}: {detail}")
+
+
+class Wine:
+    def __init__(self, prefix, display):
+        self.env = dict(os.environ, WINEPREFIX=prefix, DISPLAY=display, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d")
+
+    def run(self, *args, timeout=60):
+        """Runs a program and returns its exit status, output and errors.
+        Its output goes through files, not pipes: a session program of
+        Wine's that it starts (the desktop) would hold a pipe open."""
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            code = subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL, stdout=out,
+                                  stderr=err, timeout=timeout).returncode
+            out.seek(0)
+            err.seek(0)
+            return code, out.read(), err.read()
+
+    def start(self, *args):
+        return subprocess.Popen(["wine", *args], env=self.env, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def quietly(self, *command):
+        """Runs a command whose output nobody reads: Wine's session
+        programs that it starts inherit its streams and live on."""
+        subprocess.run(list(command), env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=120)
+
+    def prepare(self):
+        if not os.path.exists(os.path.join(self.env["WINEPREFIX"], "system.reg")):
+            self.quietly("wineboot", "--init")
+        self.quietly("wineserver", "-p")
+        # One virtual desktop for every program of the prefix: Wine draws
+        # the title bars and frames.
+        for key, name, value in [(r"HKCU\Software\Wine\Explorer", "Desktop", "Default"),
+                                 (r"HKCU\Software\Wine\Explorer\Desktops", "Default", "1000x620")]:
+            self.quietly("wine", "reg", "add", key, "/v", name, "/d", value, "/f")
+        # The session and its desktop, before any program whose output is read.
+        self.quietly("wineboot")
+        self.quietly("wine", "cmd", "/c", "exit")
+
+    def stop(self):
+        subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
+
+
+class Probe:
+    def __init__(self, wine, exe):
+        self.wine, self.exe = wine, exe
+
+    def __call__(self, *args):
+        code, out, err = self.wine.run(self.exe, *args)
+        return code, out.decode("utf-8", "replace"), err.decode("utf-8", "replace")
+
+    def controls(self, title):
+        code, out, err = self("controls", title)
+        rows = [line.split("\t") for line in out.splitlines()]
+        return [dict(cls=r[1], text=r[2], visible=r[3] == "1", inside=r[4] == "1", rect=r[5])
+                for r in rows if r[0] == "control" and len(r) == 6]
+
+
+def screenshot(display, folder, name):
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, name)
+    subprocess.run(["import", "-display", display, "-window", "root", path], capture_output=True, timeout=60)
+    check(f"screenshot {name}", os.path.getsize(path) > 1000 if os.path.exists(path) else False, path)
+
+
+def check_all_shown(window, controls, labels):
+    """Every control visible and inside the client area; the labels there."""
+    check(f"{window}: has controls", len(controls) > 0, "none found")
+    for c in controls:
+        check(f"{window}: {c['cls']} «{c['text']}» visible", c["visible"], c["rect"])
+        check(f"{window}: {c['cls']} «{c['text']}» inside the client area", c["inside"], c["rect"])
+    texts = [c["text"] for c in controls]
+    for label in labels:
+        check(f"{window}: «{label}» is there", label in texts, texts)
+
+
+def check_resources(probe, exe, version, manifest_parts):
+    code, out, err = probe("resources", exe)
+    rows = [line.split("\t") for line in out.splitlines()]
+    icons = [tuple(int(x) for x in r[1:]) for r in rows if r[0] == "icon"]
+    name = os.path.basename(exe)
+    check(f"{name}: icon group «icon» of four 32-bit images", icons ==
+          [(57, 57, 32), (48, 48, 32), (32, 32, 32), (16, 16, 32)], icons)
+    manifest = next((r[1] for r in rows if r[0] == "manifest"), "")
+    for part in manifest_parts:
+        check(f"{name}: manifest has {part}", part in manifest, manifest[:200])
+    fields = {r[1]: r[2] for r in rows if r[0] == "version"}
+    check(f"{name}: version resource", fields.get("ProductName") == "LinGls" and
+          fields.get("ProductVersion") == version and "LinGls-Projekt" in fields.get("LegalCopyright", ""),
+          fields)
+
+
+def run_dialog(probe, display, folder, typed, picture, labels, text_start, answer):
+    probe("settext", MAIN_TITLE, EQUATIONS_ID, typed)
+    probe("click", MAIN_TITLE, "Lösen")
+    code, _, err = probe("wait", DIALOG_TITLE)
+    check(f"{picture}: the dialog opens", code == 0, err)
+    if code != 0:
+        return
+    time.sleep(0.5)
+    screenshot(display, folder, picture)
+    controls = probe.controls(DIALOG_TITLE)
+    check_all_shown(picture, controls, labels)
+    check(f"{picture}: its message", any(c["text"].startswith(text_start) for c in controls),
+          [c["text"] for c in controls])
+    check(f"{picture}: its picture", any(c["cls"] == "Static" and c["text"] == "" for c in controls),
+          [c["cls"] for c in controls])
+    probe("click", DIALOG_TITLE, answer)
+    check(f"{picture}: closes on «{answer}»", probe("gone", DIALOG_TITLE)[0] == 0, "still open")
+
+
+def main():
+    if len(sys.argv) != 7:
+        print(__doc__)
+        return 2
+    gui, cli, probe_exe, prefix, folder, version = sys.argv[1:]
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1000x620x24", "-nolisten", "tcp"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    display = ":" + xvfb.stdout.readline().decode().strip()
+    wine = Wine(prefix, display)
+    try:
+        wine.prepare()
+        probe = Probe(wine, probe_exe)
+        check_resources(probe, gui, version, ["Microsoft.Windows.Common-Controls", 'version="6.0.0.0"',
+                                              "PerMonitorV2", "asInvoker"])
+        check_resources(probe, cli, version, ["<activeCodePage", ">UTF-8</activeCodePage>"])
+        program = wine.start(gui)
+        check("the startup picture opens", probe("wait", ABOUT_TITLE)[0] == 0, "no About box")
+        time.sleep(0.5)
+        screenshot(display, folder, "about.png")
+        check_all_shown("About box", probe.controls(ABOUT_TITLE), ["OK"])
+        check("the main window opens", probe("wait", MAIN_TITLE)[0] == 0, "no main window")
+        time.sleep(1)
+        screenshot(display, folder, "main.png")
+        controls = probe.controls(MAIN_TITLE)
+        check_all_shown("main window", controls, MAIN_LABELS)
+        check("main window: the spin control", any(c["cls"] == "msctls_updown32" for c in controls),
+              [c["cls"] for c in controls])
+        check("main window: example 4 solved", "f = 6" in probe("gettext", MAIN_TITLE, SOLUTIONS_ID)[1], "")
+        run_dialog(probe, display, folder, "a = 1", "error.png", ["Ok"], INCOMPLETE, "Ok")
+        run_dialog(probe, display, folder, LARGE, "question.png", ["Ja", "Nein"], QUESTION_START, "Ja")
+        check("the question answered Ja solves", "b = " in probe("gettext", MAIN_TITLE, SOLUTIONS_ID)[1], "")
+        probe("close", MAIN_TITLE)
+        try:
+            check("the program ends when its window closes", program.wait(timeout=20) == 0, program.returncode)
+        except subprocess.TimeoutExpired:
+            check("the program ends when its window closes", False, "still running")
+            program.kill()
+    finally:
+        wine.stop()
+        xvfb.terminate()
+    print(f"{PASSED} passed, {FAILED} failed")
+    return 1 if FAILED else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
