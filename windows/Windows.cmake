@@ -58,6 +58,20 @@ lingls_windows_resources(lingls "LinGls" "${common_controls_6}" "${per_monitor_d
 lingls_windows_resources(lingls-cli "lingls-cli (LinGls)" ""
   "      <activeCodePage xmlns=\"http://schemas.microsoft.com/SMI/2019/WindowsSettings\">UTF-8</activeCodePage>\n" "")
 
+# The installer lingls-VERSION-setup.exe in the build folder.
+find_program(LINGLS_MAKENSIS makensis REQUIRED)
+set(LINGLS_SETUP ${CMAKE_BINARY_DIR}/lingls-${PROJECT_VERSION}-setup.exe)
+add_custom_command(OUTPUT ${LINGLS_SETUP}
+  COMMAND ${LINGLS_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION}
+          -DPUBLISHER=${LINGLS_COPYRIGHT_HOLDER} -DCOPYRIGHT_YEAR=${LINGLS_COPYRIGHT_YEAR}
+          -DGUI=$<TARGET_FILE:lingls> -DCLI=$<TARGET_FILE:lingls-cli> -DSOURCES=${PROJECT_SOURCE_DIR}
+          -DOUTFILE=${LINGLS_SETUP} ${PROJECT_SOURCE_DIR}/windows/installer.nsi
+  DEPENDS lingls lingls-cli ${PROJECT_SOURCE_DIR}/windows/installer.nsi ${PROJECT_SOURCE_DIR}/LICENSE
+          ${PROJECT_SOURCE_DIR}/res/icons/lingls.ico
+  COMMENT "Making the installer lingls-${PROJECT_VERSION}-setup.exe"
+  VERBATIM)
+add_custom_target(installer ALL DEPENDS ${LINGLS_SETUP})
+
 if(LINGLS_TESTS)
   enable_testing()
   add_subdirectory(tests/windows)

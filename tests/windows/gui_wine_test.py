@@ -17,8 +17,9 @@ Ends with the line "N passed, M failed"; exits 1 when anything failed.
 import os
 import subprocess
 import sys
-import tempfile
 import time
+
+from wine_session import Wine
 
 MAIN_TITLE = " Gleichungssystem lösen"
 DIALOG_TITLE = "Gleichungssystem lösen"
@@ -42,49 +43,6 @@ def check(name, condition, detail=""):
     else:
         FAILED += 1
         print(f"FAIL {name}: {detail}")
-
-
-class Wine:
-    def __init__(self, prefix, display):
-        self.env = dict(os.environ, WINEPREFIX=prefix, DISPLAY=display, WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d")
-
-    def run(self, *args, timeout=60):
-        """Runs a program and returns its exit status, output and errors.
-        Its output goes through files, not pipes: a session program of
-        Wine's that it starts (the desktop) would hold a pipe open."""
-        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-            code = subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL, stdout=out,
-                                  stderr=err, timeout=timeout).returncode
-            out.seek(0)
-            err.seek(0)
-            return code, out.read(), err.read()
-
-    def start(self, *args):
-        return subprocess.Popen(["wine", *args], env=self.env, stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    def quietly(self, *command):
-        """Runs a command whose output nobody reads: Wine's session
-        programs that it starts inherit its streams and live on."""
-        subprocess.run(list(command), env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, timeout=120)
-
-    def prepare(self):
-        if not os.path.exists(os.path.join(self.env["WINEPREFIX"], "system.reg")):
-            self.quietly("wineboot", "--init")
-        self.quietly("wineserver", "-p")
-        # One virtual desktop for every program of the prefix: Wine draws
-        # the title bars and frames.
-        for key, name, value in [(r"HKCU\Software\Wine\Explorer", "Desktop", "Default"),
-                                 (r"HKCU\Software\Wine\Explorer\Desktops", "Default", "1000x620")]:
-            self.quietly("wine", "reg", "add", key, "/v", name, "/d", value, "/f")
-        # The session and its desktop, before any program whose output is read.
-        self.quietly("wineboot")
-        self.quietly("wine", "cmd", "/c", "exit")
-
-    def stop(self):
-        subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
 
 
 class Probe:
@@ -163,7 +121,7 @@ def main():
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1000x620x24", "-nolisten", "tcp"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     display = ":" + xvfb.stdout.readline().decode().strip()
-    wine = Wine(prefix, display)
+    wine = Wine(prefix, display, virtual_desktop="1000x620")
     try:
         wine.prepare()
         probe = Probe(wine, probe_exe)
