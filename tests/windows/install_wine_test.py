@@ -10,6 +10,7 @@ Ends with the line "N passed, M failed"; exits 1 when anything failed.
 """
 
 import os
+import shutil
 import sys
 import time
 
@@ -95,6 +96,9 @@ def main():
         print(__doc__)
         return 2
     setup, prefix, version = sys.argv[1:]
+    # A new prefix each time: what an earlier run left must not hide
+    # what this one leaves.
+    shutil.rmtree(prefix, ignore_errors=True)
     wine = Wine(prefix)
     try:
         wine.prepare()
