@@ -44,7 +44,10 @@ fi
 source_dir=$LINGLS_CACHE/src/wxwidgets3.2-${wx_source_version%-*}
 if [[ ! -f $source_dir/configure ]]; then
   mkdir -p "$LINGLS_CACHE/src"
-  (cd "$LINGLS_CACHE/src" && apt-get source -q "wxwidgets3.2=$wx_source_version")
+  (cd "$LINGLS_CACHE/src" && apt-get source -q "wxwidgets3.2=$wx_source_version") || {
+    echo "build-wxmsw.sh: no sources of wxwidgets3.2 $wx_source_version (bash scripts/install-deps.sh --windows)" >&2
+    exit 1
+  }
 fi
 
 build_dir=$LINGLS_CACHE/build-wxmsw-$wx_version
