@@ -34,10 +34,10 @@ def one_run(wine, gui, probe_exe, typed):
     probe(wine, probe_exe, "settext", MAIN_TITLE, "9", "")
     start = time.monotonic()
     probe(wine, probe_exe, "click", MAIN_TITLE, "Lösen")
-    if probe(wine, probe_exe, "wait", DIALOG_TITLE)[0] == 0:
-        start = time.monotonic()
-        probe(wine, probe_exe, "click", DIALOG_TITLE, "Ja")
+    # The window answers once the run has ended, or shows the question.
     while not probe(wine, probe_exe, "gettext", MAIN_TITLE, "9")[1].strip():
+        if probe(wine, probe_exe, "click", DIALOG_TITLE, "Ja")[0] == 0:
+            start = time.monotonic()
         time.sleep(0.05)
     seconds = time.monotonic() - start
     probe(wine, probe_exe, "close", MAIN_TITLE)

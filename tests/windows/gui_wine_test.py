@@ -19,7 +19,7 @@ import subprocess
 import sys
 import time
 
-from wine_session import Wine
+from wine_session import Wine, check, summary
 
 MAIN_TITLE = " Gleichungssystem lösen"
 DIALOG_TITLE = "Gleichungssystem lösen"
@@ -31,19 +31,6 @@ MAIN_LABELS = ["Gleichungen eingeben", "Lösungen", "Rechnung", "Lösen", "Lösc
 INCOMPLETE = "Bitte vollständige Gleichungen eingeben !"
 LARGE = "12345678901234567890123456a + b = 1\r\na - b = 0"
 QUESTION_START = "Die Koeffizienten sind sehr groß."
-
-PASSED = 0
-FAILED = 0
-
-
-def check(name, condition, detail=""):
-    global PASSED, FAILED
-    if condition:
-        PASSED += 1
-    else:
-        FAILED += 1
-        print(f"FAIL {name}: {detail}")
-
 
 class Probe:
     def __init__(self, wine, exe):
@@ -153,8 +140,7 @@ def main():
     finally:
         wine.stop()
         xvfb.terminate()
-    print(f"{PASSED} passed, {FAILED} failed")
-    return 1 if FAILED else 0
+    return summary()
 
 
 if __name__ == "__main__":

@@ -14,22 +14,9 @@ import shutil
 import sys
 import time
 
-from wine_session import Wine
+from wine_session import Wine, check, summary
 
 KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\LinGls"
-PASSED = 0
-FAILED = 0
-
-
-def check(name, condition, detail=""):
-    global PASSED, FAILED
-    if condition:
-        PASSED += 1
-    else:
-        FAILED += 1
-        print(f"FAIL {name}: {detail}")
-
-
 def files(drive):
     """Every file and folder below drive_c, temporary folders left out."""
     found = set()
@@ -106,8 +93,7 @@ def main():
         install_and_remove(wine, setup, "/CurrentUser", "HKCU", version)
     finally:
         wine.stop()
-    print(f"{PASSED} passed, {FAILED} failed")
-    return 1 if FAILED else 0
+    return summary()
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
-"""A Wine prefix of a test's own with its one persistent wineserver, and the
-running of Windows programs in it."""
+"""For the tests under Wine: a Wine prefix of a test's own with its one
+persistent wineserver, the running of Windows programs in it, and the
+counting of the checks."""
 
 import os
 import subprocess
@@ -53,3 +54,20 @@ class Wine:
 
     def stop(self):
         subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
+
+
+_counts = {"passed": 0, "failed": 0}
+
+
+def check(name, condition, detail=""):
+    if condition:
+        _counts["passed"] += 1
+    else:
+        _counts["failed"] += 1
+        print(f"FAIL {name}: {detail}")
+
+
+def summary():
+    """Prints the closing line; the exit status of the test."""
+    print(f"{_counts['passed']} passed, {_counts['failed']} failed")
+    return 1 if _counts["failed"] else 0
