@@ -2,8 +2,9 @@
 """lingls.exe under Wine on a virtual X server, as a Windows user sees it.
 
 The startup picture (About box), then the main window with every control
-visible and inside the client area, an error dialog and the question, each
-with its picture, and the window closing; window_probe.exe reads the windows
+visible, inside the client area and with room for its text, an error dialog
+and the question, each with its picture, and the window closing; the same
+once more at 150 % scaling; window_probe.exe reads the windows
 through Win32, and a screenshot of each step goes to the folder given.  The
 resources of both programs (icon group, manifest, version) are checked too.
 
@@ -43,14 +44,16 @@ class Probe:
     def controls(self, title):
         code, out, err = self("controls", title)
         rows = [line.split("\t") for line in out.splitlines()]
-        return [dict(cls=r[1], text=r[2], visible=r[3] == "1", inside=r[4] == "1", rect=r[5])
-                for r in rows if r[0] == "control" and len(r) == 6]
+        return [dict(cls=r[1], text=r[2], visible=r[3] == "1", inside=r[4] == "1", rect=r[5], fits=r[6] == "1")
+                for r in rows if r[0] == "control" and len(r) == 7]
 
 
-def screenshot(display, folder, name):
+def screenshot(wine, folder, name):
+    """The virtual desktop, which lies in the top left corner of the screen."""
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, name)
-    subprocess.run(["import", "-display", display, "-window", "root", path], capture_output=True, timeout=60)
+    subprocess.run(["import", "-display", wine.env["DISPLAY"], "-window", "root", "-crop",
+                    wine.virtual_desktop + "+0+0", path], capture_output=True, timeout=60)
     check(f"screenshot {name}", os.path.getsize(path) > 1000 if os.path.exists(path) else False, path)
 
 
@@ -60,6 +63,7 @@ def check_all_shown(window, controls, labels):
     for c in controls:
         check(f"{window}: {c['cls']} «{c['text']}» visible", c["visible"], c["rect"])
         check(f"{window}: {c['cls']} «{c['text']}» inside the client area", c["inside"], c["rect"])
+        check(f"{window}: {c['cls']} «{c['text']}» has room for its text", c["fits"], c["rect"])
     texts = [c["text"] for c in controls]
     for label in labels:
         check(f"{window}: «{label}» is there", label in texts, texts)
@@ -81,7 +85,7 @@ def check_resources(probe, exe, version, manifest_parts):
           fields)
 
 
-def run_dialog(probe, display, folder, typed, picture, labels, text_start, answer):
+def run_dialog(wine, probe, folder, typed, picture, labels, text_start, answer):
     probe("settext", MAIN_TITLE, EQUATIONS_ID, typed)
     probe("click", MAIN_TITLE, "Lösen")
     code, _, err = probe("wait", DIALOG_TITLE)
@@ -89,7 +93,7 @@ def run_dialog(probe, display, folder, typed, picture, labels, text_start, answe
     if code != 0:
         return
     time.sleep(0.5)
-    screenshot(display, folder, picture)
+    screenshot(wine, folder, picture)
     controls = probe.controls(DIALOG_TITLE)
     check_all_shown(picture, controls, labels)
     check(f"{picture}: its message", any(c["text"].startswith(text_start) for c in controls),
@@ -100,12 +104,41 @@ def run_dialog(probe, display, folder, typed, picture, labels, text_start, answe
     check(f"{picture}: closes on «{answer}»", probe("gone", DIALOG_TITLE)[0] == 0, "still open")
 
 
+def startup_and_main_window(wine, probe, folder, gui, suffix):
+    """Starts the program; its startup picture and main window, every
+    control shown.  Returns the running program."""
+    program = wine.start(gui)
+    check(f"the startup picture opens{suffix}", probe("wait", ABOUT_TITLE)[0] == 0, "no About box")
+    time.sleep(0.5)
+    screenshot(wine, folder, f"about{suffix}.png")
+    check_all_shown(f"About box{suffix}", probe.controls(ABOUT_TITLE), ["OK"])
+    check(f"the main window opens{suffix}", probe("wait", MAIN_TITLE)[0] == 0, "no main window")
+    time.sleep(1)
+    screenshot(wine, folder, f"main{suffix}.png")
+    controls = probe.controls(MAIN_TITLE)
+    check_all_shown(f"main window{suffix}", controls, MAIN_LABELS)
+    check(f"main window{suffix}: the spin control", any(c["cls"] == "msctls_updown32" for c in controls),
+          [c["cls"] for c in controls])
+    check(f"main window{suffix}: example 4 solved", "f = 6" in probe("gettext", MAIN_TITLE, SOLUTIONS_ID)[1], "")
+    return program
+
+
+def close(probe, program, suffix):
+    probe("close", MAIN_TITLE)
+    try:
+        check(f"the program ends when its window closes{suffix}", program.wait(timeout=20) == 0,
+              program.returncode)
+    except subprocess.TimeoutExpired:
+        check(f"the program ends when its window closes{suffix}", False, "still running")
+        program.kill()
+
+
 def main():
     if len(sys.argv) != 7:
         print(__doc__)
         return 2
     gui, cli, probe_exe, prefix, folder, version = sys.argv[1:]
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1000x620x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     display = ":" + xvfb.stdout.readline().decode().strip()
     wine = Wine(prefix, display, virtual_desktop="1000x620")
@@ -115,28 +148,18 @@ def main():
         check_resources(probe, gui, version, ["Microsoft.Windows.Common-Controls", 'version="6.0.0.0"',
                                               "PerMonitorV2", "asInvoker"])
         check_resources(probe, cli, version, ["<activeCodePage", ">UTF-8</activeCodePage>"])
-        program = wine.start(gui)
-        check("the startup picture opens", probe("wait", ABOUT_TITLE)[0] == 0, "no About box")
-        time.sleep(0.5)
-        screenshot(display, folder, "about.png")
-        check_all_shown("About box", probe.controls(ABOUT_TITLE), ["OK"])
-        check("the main window opens", probe("wait", MAIN_TITLE)[0] == 0, "no main window")
-        time.sleep(1)
-        screenshot(display, folder, "main.png")
-        controls = probe.controls(MAIN_TITLE)
-        check_all_shown("main window", controls, MAIN_LABELS)
-        check("main window: the spin control", any(c["cls"] == "msctls_updown32" for c in controls),
-              [c["cls"] for c in controls])
-        check("main window: example 4 solved", "f = 6" in probe("gettext", MAIN_TITLE, SOLUTIONS_ID)[1], "")
-        run_dialog(probe, display, folder, "a = 1", "error.png", ["Ok"], INCOMPLETE, "Ok")
-        run_dialog(probe, display, folder, LARGE, "question.png", ["Ja", "Nein"], QUESTION_START, "Ja")
+        program = startup_and_main_window(wine, probe, folder, gui, "")
+        run_dialog(wine, probe, folder, "a = 1", "error.png", ["Ok"], INCOMPLETE, "Ok")
+        run_dialog(wine, probe, folder, LARGE, "question.png", ["Ja", "Nein"], QUESTION_START, "Ja")
         check("the question answered Ja solves", "b = " in probe("gettext", MAIN_TITLE, SOLUTIONS_ID)[1], "")
-        probe("close", MAIN_TITLE)
-        try:
-            check("the program ends when its window closes", program.wait(timeout=20) == 0, program.returncode)
-        except subprocess.TimeoutExpired:
-            check("the program ends when its window closes", False, "still running")
-            program.kill()
+        close(probe, program, "")
+        # At 150 %: the same controls, each with room for its text.
+        wine.dpi = 144
+        wine.virtual_desktop = "1400x900"
+        wine.prepare()
+        program = startup_and_main_window(wine, probe, folder, gui, "-150")
+        run_dialog(wine, probe, folder, "a = 1", "error-150.png", ["Ok"], INCOMPLETE, "Ok")
+        close(probe, program, "-150")
     finally:
         wine.stop()
         xvfb.terminate()

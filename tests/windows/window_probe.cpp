@@ -7,7 +7,8 @@
 //   window_probe wait TITLE              waits (up to 20 s) for the visible window
 //   window_probe gone TITLE              waits (up to 20 s) until it is gone
 //   window_probe controls TITLE          one line per control: class, text,
-//                                        visible, inside the client area, rectangle
+//                                        visible, inside the client area,
+//                                        rectangle, its text fits
 //   window_probe settext TITLE ID TEXT   the text of the control with that ID
 //   window_probe gettext TITLE ID
 //   window_probe click TITLE LABEL       presses the button with that label
@@ -124,6 +125,29 @@ RECT ClientRect(HWND top, HWND control)
     return r;
 }
 
+// Whether the control's text fits into it: labels, buttons and one-line
+// fields, in the control's own font; other controls count as fitting.
+bool TextFits(HWND control)
+{
+    const std::string kind = ClassOf(control);
+    const bool multiLine = (GetWindowLongW(control, GWL_STYLE) & ES_MULTILINE) != 0;
+    if (kind != "Button" && kind != "Static" && !(kind == "Edit" && !multiLine)) return true;
+    const std::wstring text = TextOf(control);
+    if (text.empty()) return true;
+    HDC dc = GetDC(control);
+    DWORD_PTR font = 0;
+    SendMessageTimeoutW(control, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, 2000, &font);
+    // A control that was given no font draws with the dialog font.
+    HGDIOBJ old = SelectObject(dc, font != 0 ? reinterpret_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    RECT needed{};
+    DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    RECT client{};
+    GetClientRect(control, &client);
+    return needed.right <= client.right;
+}
+
 int ReportControls(HWND top)
 {
     RECT client{};
@@ -136,9 +160,9 @@ int ReportControls(HWND top)
         if (ClassOf(control) == "Edit" && text.size() > 40) text = text.substr(0, 40);
         for (char& c : text)
             if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-        std::printf("control\t%s\t%s\t%d\t%d\t%ld,%ld,%ld,%ld\n", ClassOf(control).c_str(), text.c_str(),
+        std::printf("control\t%s\t%s\t%d\t%d\t%ld,%ld,%ld,%ld\t%d\n", ClassOf(control).c_str(), text.c_str(),
                     IsWindowVisible(control) ? 1 : 0, inside ? 1 : 0, r.left, r.top, r.right - r.left,
-                    r.bottom - r.top);
+                    r.bottom - r.top, TextFits(control) ? 1 : 0);
     }
     return 0;
 }

@@ -8,7 +8,7 @@ import tempfile
 
 
 class Wine:
-    def __init__(self, prefix, display=None, virtual_desktop=None):
+    def __init__(self, prefix, display=None, virtual_desktop=None, dpi=96):
         self.env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all",
                         WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d")
         if display:
@@ -16,6 +16,7 @@ class Wine:
         else:
             self.env.pop("DISPLAY", None)
         self.virtual_desktop = virtual_desktop
+        self.dpi = dpi  # 96 is 100 %, 144 is 150 %
 
     def run(self, *args, timeout=60):
         """Runs a program and returns its exit status, output and errors.
@@ -48,7 +49,11 @@ class Wine:
             for key, name, value in [(r"HKCU\Software\Wine\Explorer", "Desktop", "Default"),
                                      (r"HKCU\Software\Wine\Explorer\Desktops", "Default", self.virtual_desktop)]:
                 self.quietly("wine", "reg", "add", key, "/v", name, "/d", value, "/f")
-        # The session and its desktop, before any program whose output is read.
+            self.quietly("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                         "/t", "REG_DWORD", "/d", str(self.dpi), "/f")
+            # The session reads the scaling when it starts.
+            self.quietly("wineserver", "-k")
+            self.quietly("wineserver", "-p")        # The session and its desktop, before any program whose output is read.
         self.quietly("wineboot")
         self.quietly("wine", "cmd", "/c", "exit")
 
