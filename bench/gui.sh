@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop window's figures ("Lösen" on 26 equations, a click right after
-# it, peak memory, start-up) on a virtual X server of their own.
+# it, peak memory, start-up; then, in a process of its own, "Lösen" and
+# "Löschen" on 10 MB of pasted lines) on a virtual X server of their own.
 # Usage: bench/gui.sh [BUILD-FOLDER] [lingls_gui_bench options]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,4 +12,6 @@ if [[ ! -x $bench ]]; then
   echo "gui.sh: $bench is missing; build first" >&2
   exit 2
 fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$bench" "$@"
+xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+"${xvfb[@]}" "$bench" "$@"
+exec "${xvfb[@]}" "$bench" --large-input

@@ -6,12 +6,17 @@
 //    it, when GTK has laid the whole protocol out, and the same for a
 //    second "Lösen" that first has to empty the full fields;
 //  - the peak memory of the process next to the size of the protocol;
+//  - "Lösen" on 10 MB of pasted equation lines (more equations than
+//    letters, so one error message): how long until the message shows,
+//    the peak memory meanwhile, and the memory left after "Löschen";
 //  - the start-up of the real program: from its start until the About
 //    picture is mapped, and from the picture's closing until the main
 //    window is mapped; once as the program starts, once with GTK's OpenGL
 //    probing left on (GDK_GL set to the empty text).
 //
-// Usage: lingls_gui_bench [--runs=N] [--startups=N] [--no-startup]
+// Usage: lingls_gui_bench [--runs=N] [--startups=N] [--no-startup] | --large-input
+// (the 10 MB paste alone, in a process of its own, so that no earlier run
+// has left memory behind)
 // It prints its figures and the targets next to them; it asserts nothing.
 #include <algorithm>
 #include <chrono>
@@ -36,6 +41,7 @@
 #include "calc/cp1252.h"
 #include "calc/run_result.h"
 #include "custom_dlg.h"
+#include "field_text.h"
 #include "lin_gls_app.h"
 #include "lin_gls_dlg.h"
 #include "sound.h"
@@ -90,18 +96,47 @@ double CurrentRssMiB()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The peak resident memory since the last ResetPeakRss (VmHWM).
+double PeakRssSinceResetMiB()
+{
+    double kib = -1;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr)
+            if (std::sscanf(line, "VmHWM: %lf", &kib) == 1) break;
+        std::fclose(status);
+    }
+    return kib / 1024.0;
+}
+
+// Lets the peak start again from the present resident memory (Linux 4.0 on).
+void ResetPeakRss()
+{
+    if (FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", clear);
+        std::fclose(clear);
+    }
+}
+
 // Answers every dialog as a user who wants the result: "Ja" to the
 // large-coefficient question, "Ok" to an error, "OK" to the About box.
 class Answers : public wxModalDialogHook {
 public:
     // How long the dialogs stood open, added up since the last Reset.
     double OpenMs() const { return openMs_; }
-    void Reset() { openMs_ = 0; }
+    // When the first dialog since the last Reset showed.
+    Clock::time_point FirstShown() const { return firstShown_; }
+    void Reset()
+    {
+        openMs_ = 0;
+        firstShown_ = Clock::time_point();
+    }
 
 protected:
     int Enter(wxDialog* dialog) override
     {
         shownAt_ = Clock::now();
+        if (firstShown_ == Clock::time_point()) firstShown_ = shownAt_;
         int id = wxID_OK;
         if (dynamic_cast<CustomDlg*>(dialog) != nullptr)
             id = dialog->FindWindow(CustomDlg::ID_YES) != nullptr ? CustomDlg::ID_YES : CustomDlg::ID_OK;
@@ -115,7 +150,7 @@ protected:
     void Exit(wxDialog*) override { openMs_ += Ms(Clock::now() - shownAt_); }
 
 private:
-    Clock::time_point shownAt_;
+    Clock::time_point shownAt_, firstShown_;
     double openMs_ = 0;
 };
 
@@ -180,6 +215,53 @@ SolveFigures SolveAndClick(LinGlsDlg& window, wxTextCtrl& input)
     figures.clickMs = seen ? Ms(clicked - start) : -1.0;
     figures.layoutMs = Ms(laidOut - start);
     return figures;
+}
+
+void LargeInputFigures()
+{
+    Answers hook;
+    hook.Register();
+    answers = &hook;
+    lingls::desktop::SetSoundPlayer([](lingls::Sound) {});
+    LinGlsDlg& window = *new LinGlsDlg();
+    for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
+
+    auto& input = *wxDynamicCast(window.FindWindow(LinGlsDlg::ID_WXMEMO1), wxTextCtrl);
+    const double aloneMiB = CurrentRssMiB();
+    // Pasted as the window takes any text: straight into the field's buffer.
+    lingls::desktop::SetFieldBytes(input, lingls::bench::EquationLinesText(10'000'000));
+    for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
+    const double pastedMiB = CurrentRssMiB();
+
+    answers->Reset();
+    ResetPeakRss();
+    const Clock::time_point start = Clock::now();
+    Press(window, LinGlsDlg::ID_SOLVE);
+    const double messageMs = Ms(answers->FirstShown() - start);
+    const double handlerMs = Ms(Clock::now() - start) - answers->OpenMs();
+    const double peakMiB = PeakRssSinceResetMiB();
+    for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
+    const double solvedMiB = CurrentRssMiB();
+
+    Press(window, LinGlsDlg::ID_CLEAR);
+    // GTK's idle work frees part of the text, and the window gives the
+    // memory back after it.
+    for (int i = 0; i < 50; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+    const double clearedMiB = CurrentRssMiB();
+
+    std::printf("\"L\xC3\xB6sen\" on 10 MB of pasted equation lines (one error message):\n");
+    std::printf("  message shown after      %6.0f ms; the handler without the message %.0f ms\n", messageMs,
+                handlerMs);
+    std::printf("  peak memory during \"L\xC3\xB6sen\" %4.0f MiB\n", peakMiB);
+    std::printf("  resident: the window alone %.0f MiB, with the text pasted %.0f MiB, after \"L\xC3\xB6sen\" %.0f MiB, "
+                "after \"L\xC3\xB6schen\" %.0f MiB\n",
+                aloneMiB, pastedMiB, solvedMiB, clearedMiB);
+    std::fflush(stdout);
+    window.Destroy();
+    for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
 }
 
 void WindowFigures(int runs)
@@ -375,18 +457,19 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 int main(int argc, char** argv)
 {
     int runs = 3, startups = 5;
-    bool startup = true;
+    bool startup = true, largeInput = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--runs=", 0) == 0) runs = std::max(2, std::atoi(arg.c_str() + 7));
         else if (arg.rfind("--startups=", 0) == 0) startups = std::max(1, std::atoi(arg.c_str() + 11));
         else if (arg == "--no-startup") startup = false;
+        else if (arg == "--large-input") largeInput = true;
         else {
-            std::fprintf(stderr, "usage: %s [--runs=N] [--startups=N] [--no-startup]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs=N] [--startups=N] [--no-startup] | --large-input\n", argv[0]);
             return 2;
         }
     }
-    if (startup) StartupFiguresOf(LINGLS_PROGRAM_PATH, startups);
+    if (startup && !largeInput) StartupFiguresOf(LINGLS_PROGRAM_PATH, startups);
 
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
@@ -396,8 +479,11 @@ int main(int argc, char** argv)
     }
     wxTheApp->CallOnInit();
     wxTheApp->SetExitOnFrameDelete(false);
-    wxTheApp->CallAfter([runs] {
-        WindowFigures(runs);
+    wxTheApp->CallAfter([runs, largeInput] {
+        if (largeInput)
+            LargeInputFigures();
+        else
+            WindowFigures(runs);
         wxTheApp->ExitMainLoop();
     });
     wxTheApp->OnRun();

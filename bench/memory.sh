@@ -49,8 +49,10 @@ EOF
 
 # Large inputs: the text itself is what grows.  "number N": 25 good lines and
 # one line with an N MB number; "signs N": a line of N MB of «+=», which the
-# normal form makes 2.5 times as long.
-for input in "number 10" "number 100" "signs 10"; do
+# normal form makes 2.5 times as long; "lines N": N MB of «a=b» lines, and
+# "equals N": one line of N MB of «a=», which it makes 3.25 and 3.5 times as
+# long (each fails in the analysis, before anything is shown).
+for input in "number 10" "number 100" "signs 10" "lines 100" "equals 100"; do
   read -r kind megabytes <<<"$input"
   python3 - "$folder/large.txt" "$kind" "$megabytes" <<'EOF'
 import sys
@@ -62,8 +64,12 @@ with open(path, "w") as f:
         for i, letter in enumerate(letters[:-1]):
             f.write(f"{letter} + z = {i + 1}\n")
         f.write("z = " + "7" * size + "\n")
-    else:
+    elif kind == "signs":
         f.write("a" + "+=" * (size // 2) + "1\nb = 2\n")
+    elif kind == "lines":
+        f.write("a=b\n" * (size // 4))
+    else:
+        f.write("a=" * (size // 2))
 EOF
   status=0
   /usr/bin/time -v "$cli" "$folder/large.txt" >/dev/null 2>"$folder/time.txt" || status=$?
@@ -73,7 +79,8 @@ EOF
 import sys
 peak, size, seconds, kind, megabytes, status = int(sys.argv[1]), int(sys.argv[2]), *sys.argv[3:]
 ratio = peak / size
-what = f"25 lines and a {megabytes} MB number" if kind == "number" else f"a {megabytes} MB line of +="
+what = {"number": f"25 lines and a {megabytes} MB number", "signs": f"a {megabytes} MB line of +=",
+        "lines": f"{megabytes} MB of a=b lines", "equals": f"a {megabytes} MB line of a="}[kind]
 print(f"{what}: input {size} bytes, peak RSS {peak} bytes ({peak / 2**20:.1f} MiB), "
       f"{ratio:.2f} times the input, wall clock {seconds}, exit status {status}")
 print("target (peak at most 8 times the input): " + ("met" if ratio <= 8 else "NOT met"))

@@ -24,12 +24,17 @@ build=(
 # sanitizer runtimes (the fuzz tests, and CI's sanitizer build), the virtual
 # X server, the German locale's sources (the tests make the locale
 # themselves), the font that the window is tested with at several desktop
-# font sizes, and the validators and package tools that the installation
-# tests run.
+# font sizes, the validators and package tools that the installation
+# tests run, pdflatex, pdftotext and SymPy for the LaTeX document and
+# the solution sets, and the accessibility bus with its Python
+# bindings, through which a test reads the window as a screen reader
+# does.
 tests=(
   python3 libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth locales fonts-dejavu-core
   desktop-file-utils appstream man-db groff-base dpkg-dev file binutils
+  texlive-latex-base texlive-lang-german poppler-utils python3-sympy
+  at-spi2-core dbus-daemon python3-pyatspi
 )
 screenshots=(xvfb xdotool imagemagick)
 pictures=(librsvg2-bin imagemagick)

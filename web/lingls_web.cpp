@@ -11,6 +11,7 @@
 #include "calc/cp1252.h"
 #include "calc/examples.h"
 #include "calc/json_output.h"
+#include "calc/latex_document.h"
 #include "calc/run_result.h"
 
 namespace {
@@ -43,6 +44,16 @@ EMSCRIPTEN_KEEPALIVE char* lingls_solve(const char* utf8Input, int answer)
     return CopyOut(lingls::JsonText(result));
 }
 
+// The same run as lingls_solve, as the LaTeX document with the check that
+// lingls-cli --latex --probe writes (UTF-8, on the C heap), for "Als LaTeX
+// speichern".
+EMSCRIPTEN_KEEPALIVE char* lingls_latex(const char* utf8Input, int answer)
+{
+    lingls::RunOptions options;
+    options.questionAnswer = answer == 1 ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
+    return CopyOut(lingls::LatexDocumentOf(lingls::TypedTextFromUtf8(utf8Input), options, true));
+}
+
 // The text of built-in example 1 to 4 (UTF-8, on the C heap).
 EMSCRIPTEN_KEEPALIVE char* lingls_example(int number)
 {
@@ -50,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE char* lingls_example(int number)
     return CopyOut(lingls::Utf8FromCp1252(lingls::ExampleText(number)));
 }
 
-// Releases a text returned by lingls_solve or lingls_example.
+// Releases a text returned by lingls_solve, lingls_latex or lingls_example.
 EMSCRIPTEN_KEEPALIVE void lingls_free(char* text) { std::free(text); }
 
 }  // extern "C"

@@ -62,8 +62,9 @@ bool Calculation::AnalyseEquations()
         return false;
     }
 
-    // 5. Matrix.
+    // 5. Matrix, and the text that the reading of the equations shows.
     system.CreateMatrix();
+    BuildDisplayText();
 
     // 6. Equations.
     std::size_t start = 0;

@@ -30,6 +30,8 @@ void Calculation::Calculate(RunHost& host)
     host_ = &host;
     abortFlag = false;
     largeCoefficientAsked = false;
+    notSolvable = false;
+    questionAnsweredNo = false;
     dialogCount = 0;
     system.equationCount = 0;
     system.variableCount = 0;
@@ -39,6 +41,7 @@ void Calculation::Calculate(RunHost& host)
     printout_.Reset();
     printouts_ = 0;
     solutionValues.clear();
+    displayText.clear();
     inputText = host.InputText();
 
     NormaliseInput();
@@ -59,7 +62,10 @@ void Calculation::ShowCustomDialog(const std::string& message, DialogMode mode)
     // The dialog sounds once, before it is shown; the question sounds the
     // information sound although it shows the warning picture.
     host_->PlaySound(mode == DialogMode::Error ? Sound::Error : Sound::Information);
-    if (host_->ShowDialog(mode, message) == DialogAnswer::No) abortFlag = true;
+    if (host_->ShowDialog(mode, message) == DialogAnswer::No) {
+        abortFlag = true;
+        questionAnsweredNo = true;
+    }
 }
 
 void Calculation::ReportError(const std::string& message)

@@ -40,6 +40,8 @@ public:
     // Run-wide state.
     bool abortFlag = false;
     bool largeCoefficientAsked = false;
+    bool notSolvable = false;  // the run has reported "nicht lösbar"
+    bool questionAnsweredNo = false;  // "Nein" to the large-coefficient question
     std::string messageText;
     std::string protocolText;
     std::string solutionText;
@@ -54,8 +56,16 @@ public:
     // callers that want the numbers themselves.
     std::vector<SolutionValue> solutionValues;
 
+    // Called after every printout that the run completed, with the matrix as
+    // it was printed and the protocol position where the printout began, so
+    // that another form of the protocol (the LaTeX document) can follow it.
+    std::function<void(const EquationSystem&, std::size_t printoutStart)> onPrintout;
+
     // Stages of the run; public so that the tests can drive each one.
     void NormaliseInput();
+    // displayText: the normalised text with an empty line after every
+    // equation but the last.
+    void BuildDisplayText();
     bool AnalyseEquations();
     void EliminateAndReport();
     void ShowFailure();
@@ -76,6 +86,10 @@ private:
     void ShowCustomDialog(const std::string& message, DialogMode mode);
     bool AnalyseLine(std::string_view line, int r);  // a view into inputText
     void AskLargeCoefficientQuestion();
+    void GoOnInDoubles();
+    void StopIfNotFinite(int r);
+    void ReportNotSolvable();
+    void ReportTooLargeForDoubles();
     void NormaliseRow(int k);
     void AddMultipleOfRow(int i, int k);
     std::string SolutionLine(int r);

@@ -14,6 +14,10 @@ constexpr char unmappableByte = '\x81';
 
 std::string Cp1252FromUtf8(std::string_view utf8);
 
+// The length of the UTF-8 sequence that starts at position i of the text,
+// with its code point in cp; 0 when the bytes there are no UTF-8.
+int Utf8SequenceAt(std::string_view text, std::size_t i, char32_t& cp);
+
 // The text without one leading UTF-8 byte order mark (EF BB BF), which
 // editors on Windows put at the start of a file and which pasting carries
 // along.  Only the first one goes: a second is a character like any other.

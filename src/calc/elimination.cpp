@@ -161,11 +161,13 @@ void Calculation::PivotStep(int k)
         PrintMatrix();
     }
 
-    // 2. Not solvable.
+    // 2. Not solvable.  In doubles the exact numbers have already been found
+    // regular, so only rounding can have lost this pivot.
     if (diagonalIsZero(k, k)) {
-        abortFlag = true;
-        messageText = W("Das Gleichungssystem ist nicht lösbar.");
-        ShowCustomDialog(messageText, DialogMode::Error);
+        if (system.inDoubles)
+            ReportTooLargeForDoubles();
+        else
+            ReportNotSolvable();
     }
 
     // 3.
@@ -184,6 +186,7 @@ void Calculation::PivotStep(int k)
         protocolText += "\nDurch Multiplikation der " + Int(k) + ". Zeile mit " + multiplier +
                         " wird das Diagonalelement zu 1 gemacht.\n";
         NormaliseRow(k);
+        if (system.inDoubles) StopIfNotFinite(k);
     }
 
     // 5.
@@ -192,6 +195,14 @@ void Calculation::PivotStep(int k)
     // 6.
     protocolText += "\nMit der " + Int(k) + ". Zeile werden alle anderen Zeilen in der " + Int(k) +
                     ". Spalte auf 0 gebracht.\n";
+}
+
+void Calculation::ReportNotSolvable()
+{
+    abortFlag = true;
+    notSolvable = true;
+    messageText = W("Das Gleichungssystem ist nicht lösbar.");
+    ShowCustomDialog(messageText, DialogMode::Error);
 }
 
 void Calculation::EliminateRow(int i, int k)
@@ -212,6 +223,7 @@ void Calculation::EliminateRow(int i, int k)
 
     // 6.
     for (int j = 1; j <= system.Columns(); ++j) system.ReduceEntry(i, j);
+    if (system.inDoubles) StopIfNotFinite(i);
 
     // 7.
     PrintMatrix();

@@ -1,5 +1,6 @@
 #include "calc/equation_system.h"
 
+#include <cmath>
 #include <utility>
 
 namespace lingls {
@@ -49,6 +50,16 @@ void EquationSystem::SwitchToDoubles()
     std::vector<Integer>().swap(denominators);
     inDoubles = true;
     for (int r = 1; r <= equationCount; ++r) RowChanged(r);
+}
+
+bool EquationSystem::RowIsFinite(int r) const
+{
+    for (int c = 1; c <= Columns(); ++c) {
+        if (!std::isfinite(Value(r, c)) || !std::isfinite(RoundedNumerator(r, c)) ||
+            !std::isfinite(RoundedDenominator(r, c)))
+            return false;
+    }
+    return true;
 }
 
 void EquationSystem::ReduceEntry(int r, int c)

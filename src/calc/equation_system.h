@@ -59,6 +59,9 @@ struct EquationSystem {
     // From here on the run works in doubles: each numerator and denominator
     // becomes the nearest double.
     void SwitchToDoubles();
+    // Whether value, numerator and denominator of every entry of row r are
+    // finite numbers (the doubles overflow beyond 1.8e308).
+    bool RowIsFinite(int r) const;
 
     void ReduceEntry(int r, int c);
     void ReduceMatrix();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "calc/classroom_json.h"
 #include "calc/cp1252.h"
 
 namespace lingls {
@@ -134,6 +135,7 @@ void Write(JsonWriter& json, const RunResult& result)
         }
         json.Raw("]");
     }
+    json.Raw(ClassroomJsonKeys(result));
     json.Raw("}\n");
 }
 

@@ -3,11 +3,15 @@
 // one equation per line, every sign and "=" with one blank on each side,
 // every term with its sign and every variable with its coefficient.
 //
-// Each step is one pass that builds a new text, so that a pasted text of any
-// length is rewritten in linear time; the result is the same as inserting
-// and erasing character by character from left to right.
+// Each step is one pass, so that a pasted text of any length is rewritten in
+// linear time; the result is the same as inserting and erasing character by
+// character from left to right.  The steps that only erase work in place,
+// the others write a new text with room for the most they can insert, so
+// that a large text is never held more than twice.
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "calc/calculation.h"
 #include "calc/char_sets.h"
@@ -25,14 +29,7 @@ char Before(const std::string& s, std::size_t n)  // n-th character before the e
     return s.size() >= n ? s[s.size() - n] : '\0';
 }
 
-std::string WithoutBlanks(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != ' ') out += c;
-    return out;
-}
+void RemoveBlanks(std::string& text) { std::erase(text, ' '); }
 
 std::string WithBlanksAroundSigns(const std::string& text)
 {
@@ -53,7 +50,8 @@ std::string WithBlanksAroundSigns(const std::string& text)
 std::string WithImplicitCoefficients(const std::string& text)
 {
     std::string out;
-    out.reserve(text.size() + text.size() / 2);
+    // at most one "1" for each letter
+    out.reserve(text.size() + static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsLetter)));
     for (char c : text) {
         if (IsLetter(c)) {
             const char before = Before(out, 1);
@@ -67,7 +65,10 @@ std::string WithImplicitCoefficients(const std::string& text)
 std::string WithLeadingSigns(const std::string& text)
 {
     std::string out;
-    out.reserve(text.size() + text.size() / 2);
+    // A sign goes only right behind a line feed or two places behind "="
+    // (which no insertion writes), so at most one per line feed and one per "=".
+    out.reserve(text.size() + 3 * static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
+                2 * static_cast<std::size_t>(std::count(text.begin(), text.end(), '=')));
     for (char c : text) {
         if (IsDigit(c)) {
             if (Before(out, 2) == '=')
@@ -81,36 +82,43 @@ std::string WithLeadingSigns(const std::string& text)
 }
 
 // A run of "/" is cut to one, and that one goes too when a blank stands
-// before it, or a blank, a line feed or the end of the text after it.
-std::string WithoutStrayFractionBars(const std::string& text)
+// before it, or a blank, a line feed or the end of the text after it.  Only
+// erases, so the text is rewritten in place.
+void RemoveStrayFractionBars(std::string& text)
 {
-    std::string out;
-    out.reserve(text.size());
+    std::size_t kept = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] != '/') {
-            out += text[i++];
+            text[kept++] = text[i++];
             continue;
         }
         std::size_t end = i;
         while (end < text.size() && text[end] == '/') ++end;
-        const char left = Before(out, 1);
+        const char left = kept > 0 ? text[kept - 1] : '\0';
         const char right = end < text.size() ? text[end] : '\0';
-        if (left != ' ' && right != '\0' && right != '\n' && right != ' ') out += '/';
+        if (left != ' ' && right != '\0' && right != '\n' && right != ' ') text[kept++] = '/';
         i = end;
     }
-    return out;
+    text.resize(kept);
 }
 
-std::string WithSingleLineFeeds(const std::string& text)
+void MergeLineFeeds(std::string& text)
 {
-    std::string out;
-    out.reserve(text.size());
+    std::size_t kept = 0;
     for (char c : text) {
-        if (c == '\n' && (out.empty() || out.back() == '\n')) continue;
-        out += c;
+        if (c == '\n' && (kept == 0 || text[kept - 1] == '\n')) continue;
+        text[kept++] = c;
     }
-    return out;
+    text.resize(kept);
+}
+
+// Whether c gets a sign, or as a letter its 1, when before1 and before2 are
+// the last two characters in front of it.
+bool OpensBareTerm(char c, char before1, char before2)
+{
+    if (!(IsLetter(c) || IsDigit(c) || c == ',' || c == '.' || c == '/')) return false;
+    return before1 == '\0' || before1 == '\n' || (before1 == ' ' && (before2 == '=' || IsLetter(c)));
 }
 
 // A number that opens a side with ",", "." or "/" («,5a = 3», «3a = ,5»), or
@@ -119,24 +127,32 @@ std::string WithSingleLineFeeds(const std::string& text)
 // letter behind a stray bar («a = /b», «a + /b») has lost the bar only now,
 // after the implicit coefficients: it gets its 1 here, and its sign where it
 // opens a side, so that no term is dropped.
-std::string WithSignsBeforeBareTerms(const std::string& text)
+void WithSignsBeforeBareTerms(std::string& text)
 {
+    // Nearly always there is no such term: then the text stays as it is,
+    // without a copy.
+    std::size_t first = 0;
+    while (first < text.size() &&
+           !OpensBareTerm(text[first], first > 0 ? text[first - 1] : '\0', first > 1 ? text[first - 2] : '\0'))
+        ++first;
+    if (first == text.size()) return;
+
     std::string out;
     out.reserve(text.size() + 16);
-    for (char c : text) {
-        const bool letter = IsLetter(c);
-        if (letter || IsDigit(c) || c == ',' || c == '.' || c == '/') {
-            const char before = Before(out, 1);
-            const bool opensTerm = before == '\0' || before == '\n' || before == ' ';
+    out.append(text, 0, first);
+    for (std::size_t i = first; i < text.size(); ++i) {
+        const char c = text[i];
+        const char before = Before(out, 1);
+        if (OpensBareTerm(c, before, Before(out, 2))) {
             if (before == '\0' || before == '\n')
                 out += " + ";
-            else if (before == ' ' && Before(out, 2) == '=')
+            else if (Before(out, 2) == '=')
                 out += "+ ";
-            if (letter && opensTerm) out += '1';
+            if (IsLetter(c)) out += '1';
         }
         out += c;
     }
-    return out;
+    text = std::move(out);
 }
 
 }  // namespace
@@ -155,7 +171,7 @@ void Calculation::NormaliseInput()
     }
 
     // 3. Blanks removed.
-    inputText = WithoutBlanks(inputText);
+    RemoveBlanks(inputText);
 
     // 4. Doubled signs: one report for every sign that follows a sign.
     if (!abortFlag) {
@@ -185,11 +201,11 @@ void Calculation::NormaliseInput()
     inputText = WithLeadingSigns(inputText);
 
     // 9. Stray fraction bars.
-    inputText = WithoutStrayFractionBars(inputText);
+    RemoveStrayFractionBars(inputText);
 
     // 10. No empty lines.
-    inputText = WithSingleLineFeeds(inputText);
-    inputText = WithSignsBeforeBareTerms(inputText);
+    MergeLineFeeds(inputText);
+    WithSignsBeforeBareTerms(inputText);
 
     // 11. Variable as numerator or denominator.
     if (!abortFlag) {
@@ -214,9 +230,15 @@ void Calculation::NormaliseInput()
         }
     }
 
-    // 13. Display text: an empty line after every equation but the last.
+    // 13. The display text is made by BuildDisplayText once the analysis
+    // gets to the equations: before that no run shows it, and for a large
+    // text that fails early it would be the largest text of the run.
+}
+
+void Calculation::BuildDisplayText()
+{
     displayText.clear();
-    displayText.reserve(inputText.size() * 2);
+    displayText.reserve(inputText.size() + static_cast<std::size_t>(std::count(inputText.begin(), inputText.end(), '\n')));
     for (char c : inputText) {
         displayText += c;
         if (c == '\n') displayText += '\n';

@@ -124,10 +124,12 @@ void Calculation::PrintMatrix()
         if (plainRow && !abortFlag) printout_.KeepLines(system, r, fullWidth, std::move(lines));
     }
 
+    if (onPrintout && !abortFlag) onPrintout(system, sizeBefore);
+
     // The printout in which the question was answered "Ja" (or the box was
     // closed) shows the matrix exactly as it stands; every step after it
     // computes in doubles, as the question announced.
-    if (largeCoefficientAsked && !abortFlag && !system.inDoubles) system.SwitchToDoubles();
+    if (largeCoefficientAsked && !abortFlag && !system.inDoubles) GoOnInDoubles();
 
     ReserveProtocol(protocolText.size() - sizeBefore);
 }

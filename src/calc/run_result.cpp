@@ -10,10 +10,15 @@ RunResult SolveText(std::string input, const RunOptions& options)
     host.onDialog = options.onDialog;
     Calculation run;
     host.BorrowTextsOf(&run.protocolText, &run.displayText);
+    if (options.onPrintout)
+        run.onPrintout = [&](const EquationSystem& system, std::size_t start) {
+            options.onPrintout(system, run.protocolText, start);
+        };
     run.Solve(host);
 
     RunResult result;
     result.solved = !run.abortFlag;
+    result.notSolvable = run.notSolvable;
     result.input = host.InputIsBorrowed() ? std::move(run.displayText) : host.TakeInput();
     result.solutions = host.TakeSolutions();
     if (host.ProtocolIsBorrowed()) {
@@ -25,8 +30,8 @@ RunResult SolveText(std::string input, const RunOptions& options)
     result.dialogs = host.TakeDialogs();
     result.sounds = host.TakeSounds();
     result.calls = host.TakeCalls();
+    if (result.solved || result.notSolvable) result.variables = run.system.variableLetters;
     if (result.solved) {
-        result.variables = run.system.variableLetters;
         result.values = std::move(run.solutionValues);
         result.exact = !run.system.inDoubles;
     }

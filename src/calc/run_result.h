@@ -4,9 +4,12 @@
 // all run the calculation this way.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "calc/equation_system.h"
 #include "calc/recording_host.h"
 #include "calc/run_host.h"
 
@@ -20,6 +23,9 @@ struct RunOptions {
     bool logCalls = false;
     // Called with each dialog as it is shown.
     void (*onDialog)(const DialogRecord&) = nullptr;
+    // Called after each completed printout with the matrix as printed, the
+    // protocol so far and the position where the printout began in it.
+    std::function<void(const EquationSystem&, std::string_view protocol, std::size_t printoutStart)> onPrintout;
 };
 
 // A solution as a whole-number numerator over a positive denominator, each
@@ -32,13 +38,15 @@ struct SolutionValue {
 
 struct RunResult {
     bool solved = false;
+    bool notSolvable = false;  // failed with "Das Gleichungssystem ist nicht lösbar."
     // The three fields after the run (Windows-1252).
     std::string input, solutions, protocol;
     std::vector<DialogRecord> dialogs;
     std::vector<Sound> sounds;
     std::vector<std::string> calls;  // only with RunOptions::logCalls
-    // Only when solved.
+    // When the run read every equation (solved, or not solvable).
     std::string variables;
+    // Only when solved.
     std::vector<SolutionValue> values;
     bool exact = true;  // false once the run has gone on in doubles
     // The protocol the run wrote: the shown protocol when solved; after a

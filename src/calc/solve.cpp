@@ -79,8 +79,8 @@ std::string Calculation::SolutionLine(int r)
         const double p = system.RoundedNumerator(r, n + 1);
         const double q = system.RoundedDenominator(r, n + 1);
         const double v = system.Value(r, n + 1);
-        const auto json = [](double x) { return std::isfinite(x) ? FixedText(x) : std::string("null"); };
-        solutionValues.push_back({json(p), json(q)});
+        // every step has checked that its doubles are finite
+        solutionValues.push_back({FixedText(p), FixedText(q)});
         if (q != 1 && columnWidth <= 3)
             line += FixedText(p) + "/" + FixedText(q);
         else if (v == std::floor(v))

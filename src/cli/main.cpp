@@ -3,7 +3,6 @@
 // the window would show: the protocol, an empty line and the solutions.
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <cerrno>
 #include <string>
 
@@ -14,10 +13,14 @@
 #include "cli/windows_streams.h"
 #endif
 
+#include "calc/check.h"
 #include "calc/cp1252.h"
 #include "calc/examples.h"
 #include "calc/json_output.h"
+#include "calc/latex_document.h"
 #include "calc/run_result.h"
+#include "calc/solution_set.h"
+#include "cli/file_errors.h"
 #include "cli/options.h"
 #include "cli/read_input.h"
 
@@ -49,6 +52,20 @@ void PrintDialog(const lingls::DialogRecord& dialog)
     std::fprintf(stderr, "\nAntwort: %s\n", answer);
 }
 
+// After the solutions the check, after the failure text of a system that is
+// not solvable its solution set; both texts are UTF-8 already.
+void WriteProbe(const lingls::RunResult& result)
+{
+    std::string text;
+    if (result.solved) {
+        text = "\nProbe:\n";
+        for (const lingls::CheckLine& line : lingls::CheckOfRun(result)) text += line.text + "\n";
+    } else if (lingls::SolutionSet set; lingls::SolutionSetOfRun(result, set)) {
+        text = "\n" + lingls::SolutionSetText(set);
+    }
+    std::fputs(text.c_str(), stdout);
+}
+
 int UsageError(const std::string& message)
 {
     std::fprintf(stderr, "lingls-cli: %s (--help zeigt die Aufrufform)\n", message.c_str());
@@ -60,13 +77,14 @@ int UsageError(const std::string& message)
 // error (a folder given as the file among them), or an input beyond the limit.
 int ReadInput(const char* path, std::string& input)
 {
-    const char* name = path != nullptr ? path : "die Standardeingabe";
+    const std::string name = path != nullptr ? lingls::cli::QuotedFileName(path) : "die Standardeingabe";
     std::FILE* in = path != nullptr ? std::fopen(path, "rb") : stdin;
     if (in == nullptr) {
 #if defined(_WIN32)
         errno = lingls::cli::OpenErrorOnWindows(path, errno);
 #endif
-        std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, std::strerror(errno));
+        std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name.c_str(),
+                     lingls::cli::ReadErrorText(errno).c_str());
         return 2;
     }
     std::string bytes;
@@ -78,13 +96,14 @@ int ReadInput(const char* path, std::string& input)
         input = lingls::TypedTextFromUtf8(std::move(bytes));
         return 0;
     case lingls::cli::ReadResult::TooLarge:
-        std::fprintf(stderr, "lingls-cli: %s ist zu groß: mehr als %zu MiB werden nicht gelesen\n", name,
+        std::fprintf(stderr, "lingls-cli: %s ist zu groß: mehr als %zu MiB werden nicht gelesen\n", name.c_str(),
                      lingls::cli::maxInputBytes >> 20);
         return 2;
     case lingls::cli::ReadResult::Failed:
         break;
     }
-    std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name, std::strerror(readError));
+    std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name.c_str(),
+                 lingls::cli::ReadErrorText(readError).c_str());
     return 2;
 }
 
@@ -141,7 +160,13 @@ int main(int argc, char** argv)
     lingls::RunOptions options;
     options.questionAnswer = answer;
     if (!json) options.onDialog = PrintDialog;
-    const lingls::RunResult result = lingls::SolveText(std::move(input), options);
+    lingls::RunResult result;
+    if (cli.latex) {
+        const std::string document = lingls::LatexDocumentOf(std::move(input), options, cli.probe, &result);
+        std::fwrite(document.data(), 1, document.size(), stdout);
+        return Finish(result.solved ? 0 : 1);
+    }
+    result = lingls::SolveText(std::move(input), options);
 
     if (json) {
         lingls::WriteJson(stdout, result);
@@ -150,6 +175,7 @@ int main(int argc, char** argv)
         std::fputs("\n\n", stdout);
         WriteCp1252(stdout, result.solutions);
         std::fputs("\n", stdout);
+        if (cli.probe) WriteProbe(result);
     }
     return Finish(result.solved ? 0 : 1);
 }

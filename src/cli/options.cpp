@@ -16,6 +16,9 @@ constexpr const char* usage =
     "Lösungen aus.\n"
     "\n"
     "  -j, --json              Ergebnis als JSON-Objekt ausgeben\n"
+    "  -l, --latex             Rechnung als LaTeX-Dokument ausgeben\n"
+    "  -p, --probe             Probe der Lösungen anhängen, bei einem nicht lösbaren\n"
+    "                          Gleichungssystem seine Lösungsmenge\n"
     "  -a, --answer=ja|nein    Antwort auf die Frage nach sehr großen Koeffizienten\n"
     "                          (Vorgabe: ja)\n"
     "  -e, --example=N         eines der vier eingebauten Beispiele lösen (1 bis 4)\n"
@@ -29,6 +32,8 @@ constexpr const char* usage =
 
 constexpr option longOptions[] = {
     {"json", no_argument, nullptr, 'j'},
+    {"latex", no_argument, nullptr, 'l'},
+    {"probe", no_argument, nullptr, 'p'},
     {"answer", required_argument, nullptr, 'a'},
     {"example", required_argument, nullptr, 'e'},
     {"help", no_argument, nullptr, 'h'},
@@ -38,7 +43,7 @@ constexpr option longOptions[] = {
 
 // The leading ":" makes a missing argument ':' instead of '?'; the leading
 // "+" is left out on purpose, so options may follow the file.
-constexpr const char* shortOptions = ":ja:e:hV";
+constexpr const char* shortOptions = ":jlpa:e:hV";
 
 bool IsOption(int shortName)
 {
@@ -84,6 +89,8 @@ Options ParseOptions(int argc, char** argv)
         case 'h': options.action = Options::Action::Help; return options;
         case 'V': options.action = Options::Action::Version; return options;
         case 'j': options.json = true; break;
+        case 'l': options.latex = true; break;
+        case 'p': options.probe = true; break;
         case 'a':
             if (std::strcmp(optarg, "ja") == 0) {
                 options.answer = DialogAnswer::Yes;
@@ -126,6 +133,8 @@ Options ParseOptions(int argc, char** argv)
         options.path = std::strcmp(argv[i], "-") == 0 ? nullptr : argv[i];
         ++sources;
     }
+    if (options.json && options.latex)
+        return Fail(options, "--json und --latex schließen einander aus");
     if (sources > 1)
         return Fail(options, "nur eine Eingabe kann gelesen werden (DATEI, - oder --example)");
     return options;

@@ -13,6 +13,8 @@ namespace lingls::cli {
 struct Options {
     enum class Action { Solve, Help, Version, UsageError } action = Action::Solve;
     bool json = false;
+    bool latex = false;  // the run as a LaTeX document
+    bool probe = false;  // the check by substitution, or the solution set
     DialogAnswer answer = DialogAnswer::Yes;
     int example = 0;              // 1..4, or 0 for none
     const char* path = nullptr;   // the file; null for standard input

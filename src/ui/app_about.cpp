@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include "accessible.h"
 #include "app_icon.h"
 #include "gtk_style.h"
 #include "lingls_version.h"
@@ -60,7 +61,8 @@ AppAbout::AppAbout(wxWindow* parent, int autoCloseMs)
     SetIcons(lingls::desktop::AppIconBundle());
 
     wxBoxSizer* topSizer = new wxBoxSizer(wxVERTICAL);
-    topSizer->Add(TextLine(this, aboutTitleLine1, 20), 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
+    wxStaticText* firstLine = TextLine(this, aboutTitleLine1, 20);
+    topSizer->Add(firstLine, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
     topSizer->Add(TextLine(this, aboutTitleLine2, 20), 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
     topSizer->Add(TextLine(this, aboutVersionLine, 12), 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 30);
     topSizer->Add(0, 20, 0, 0, 0);
@@ -77,9 +79,9 @@ AppAbout::AppAbout(wxWindow* parent, int autoCloseMs)
     // The link shows the address with its letters, and opens it encoded.
     const wxString webAddress = wxString::FromUTF8(aboutWebAddress);
     const wxString webLabel = wxString::FromUTF8(aboutWebLabel);
-    topSizer->Add(new wxHyperlinkCtrl(this, wxID_ANY, webLabel, webAddress, wxDefaultPosition,
-                                      wxDefaultSize, wxHL_DEFAULT_STYLE),
-                  1, wxALIGN_CENTER | wxALL, 5);
+    wxHyperlinkCtrl* link = new wxHyperlinkCtrl(this, wxID_ANY, webLabel, webAddress, wxDefaultPosition,
+                                                wxDefaultSize, wxHL_DEFAULT_STYLE);
+    topSizer->Add(link, 1, wxALIGN_CENTER | wxALL, 5);
 
     wxButton* okButton = new wxButton(this, wxID_OK, wxGetTranslation("OK"), wxDefaultPosition,
                                       wxDefaultSize, 0, wxDefaultValidator);
@@ -88,6 +90,15 @@ AppAbout::AppAbout(wxWindow* parent, int autoCloseMs)
     // take it; with the focus on "OK", Enter closes the dialog.
     okButton->SetFocus();
     topSizer->Add(okButton, 0, wxALIGN_CENTER | wxALL, 10);
+
+    // The toolkit makes the last text before a control that takes the focus
+    // its label: the authorship line would name the link and never be read
+    // as a line of the box.  With the link and the button ahead of every
+    // line (their own order kept), the lines label nothing.  The box is
+    // announced as a dialog, which a screen reader reads line by line.
+    link->MoveBeforeInTabOrder(firstLine);
+    okButton->MoveBeforeInTabOrder(firstLine);
+    lingls::desktop::SetAccessibleRole(*this, lingls::desktop::AccessibleRole::Dialog);
 
     SetSizerAndFit(topSizer);
     Centre(wxBOTH);

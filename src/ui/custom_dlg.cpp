@@ -5,6 +5,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "accessible.h"
 #include "pictures.h"
 
 wxBEGIN_EVENT_TABLE(CustomDlg, wxDialog)
@@ -40,34 +41,46 @@ CustomDlg::CustomDlg(const wxString& message, const bool* modeFlag, wxWindow* pa
     pictureSizer->Add(pictureCtrl, 0, 0, 0);
     messageRow->Add(pictureSizer, 1, wxALIGN_CENTER | wxLEFT | wxRIGHT, 0);
 
+    wxBoxSizer* buttonSizer = CreateButtons(errorMode);
+
+    // The text is created after the buttons, though it stands above them:
+    // the toolkit makes a text the label of the control that follows it, and
+    // a screen reader would read the message only as the first button's
+    // name, never as the dialog's text.
     wxStaticText* messageCtrl =
         new wxStaticText(this, ID_MESSAGE, message, wxDefaultPosition, wxDefaultSize, 0);
     messageRow->Add(messageCtrl, 0, wxALL, 5);
 
     topSizer->Add(messageRow, 0, wxALL, 5);
-
-    wxBoxSizer* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
-    if (!*modeFlag) {
-        buttonSizer->Add(new wxButton(this, ID_YES, "Ja", wxDefaultPosition, wxDefaultSize, 0,
-                                      wxDefaultValidator),
-                         0, wxEXPAND | wxALL, 5);
-        buttonSizer->Add(new wxButton(this, ID_NO, "Nein", wxDefaultPosition, wxDefaultSize, 0,
-                                      wxDefaultValidator),
-                         0, wxEXPAND | wxALL, 5);
-    } else {
-        buttonSizer->Add(new wxButton(this, ID_OK, "Ok", wxDefaultPosition, wxDefaultSize, 0,
-                                      wxDefaultValidator),
-                         0, wxEXPAND | wxALL, 5);
-    }
     topSizer->Add(buttonSizer, 0, wxALIGN_CENTER, 0);
     // Escape in an error is "Ok" (the toolkit presses the button with this
     // id); in a question it is the close box (OnCharHook).
     SetEscapeId(errorMode ? int(ID_OK) : int(wxID_NONE));
+    // Read out at once with its title and text, as the desktop's own
+    // message boxes are.
+    lingls::desktop::SetAccessibleRole(*this, lingls::desktop::AccessibleRole::Alert);
 
     SetSizerAndFit(topSizer);
     Centre(wxBOTH);
     const int returnCode = ShowModal();
     if (answer != nullptr) *answer = AnswerOf(returnCode);
+}
+
+wxBoxSizer* CustomDlg::CreateButtons(bool errorMode)
+{
+    wxBoxSizer* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
+    const auto add = [this, buttonSizer](int id, const char* label) {
+        buttonSizer->Add(new wxButton(this, id, label, wxDefaultPosition, wxDefaultSize, 0,
+                                      wxDefaultValidator),
+                         0, wxEXPAND | wxALL, 5);
+    };
+    if (!errorMode) {
+        add(ID_YES, "Ja");
+        add(ID_NO, "Nein");
+    } else {
+        add(ID_OK, "Ok");
+    }
+    return buttonSizer;
 }
 
 lingls::DialogAnswer CustomDlg::AnswerOf(int returnCode)

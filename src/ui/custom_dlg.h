@@ -7,6 +7,8 @@
 
 #include <wx/dialog.h>
 
+class wxBoxSizer;
+
 #include "calc/run_host.h"
 
 class CustomDlg : public wxDialog {
@@ -24,6 +26,9 @@ public:
     static lingls::DialogAnswer AnswerOf(int returnCode);
 
 private:
+    // The buttons of the mode, in a row of their own.
+    wxBoxSizer* CreateButtons(bool errorMode);
+
     void OnClose(wxCloseEvent& event);
     void OnYes(wxCommandEvent& event);
     void OnNo(wxCommandEvent& event);

@@ -7,16 +7,32 @@
 
 namespace lingls::desktop {
 
-std::string FieldBytes(const wxTextCtrl& field)
+namespace {
+
+// The field's text, converted by convert from its UTF-8 form.
+std::string ConvertedFieldText(wxTextCtrl& field, std::string (*convert)(std::string_view utf8))
 {
-    return lingls::Cp1252FromUtf8(field.GetValue().utf8_string());
+    std::string bytes;
+    // A frozen field shows a stand-in buffer; the toolkit then knows the text.
+    const bool read = !field.IsFrozen() &&
+                      ReadBufferText(FieldTextBuffer(field),
+                                     [&bytes, convert](std::string_view utf8) { bytes = convert(utf8); });
+    if (!read) bytes = convert(field.GetValue().utf8_string());
+    return bytes;
 }
 
-std::string TypedBytes(const wxTextCtrl& field)
+std::string Cp1252Of(std::string_view utf8) { return lingls::Cp1252FromUtf8(utf8); }
+
+std::string TypedCp1252Of(std::string_view utf8)
 {
-    const std::string utf8 = field.GetValue().utf8_string();
     return lingls::Cp1252FromUtf8(lingls::WithoutByteOrderMark(utf8));
 }
+
+}  // namespace
+
+std::string FieldBytes(wxTextCtrl& field) { return ConvertedFieldText(field, Cp1252Of); }
+
+std::string TypedBytes(wxTextCtrl& field) { return ConvertedFieldText(field, TypedCp1252Of); }
 
 void SetFieldBytes(wxTextCtrl& field, const std::string& bytes)
 {

@@ -9,13 +9,14 @@ class wxTextCtrl;
 
 namespace lingls::desktop {
 
-// The field's whole text (GetValue) as Windows-1252 bytes.
-std::string FieldBytes(const wxTextCtrl& field);
+// The field's whole text (what GetValue gives) as Windows-1252 bytes, read
+// straight from the text buffer where the platform has one.
+std::string FieldBytes(wxTextCtrl& field);
 
 // The input field's text as a run takes it: as FieldBytes, but without one
 // leading byte order mark, which text pasted from a file of a Windows editor
 // brings along.
-std::string TypedBytes(const wxTextCtrl& field);
+std::string TypedBytes(wxTextCtrl& field);
 
 // Replaces the field's whole text (SetValue) with the given Windows-1252
 // bytes; the field is frozen meanwhile, so it is laid out once.

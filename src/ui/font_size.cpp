@@ -38,6 +38,15 @@ int FontSizeFromText(const wxString& text)
     return static_cast<int>(value);
 }
 
+wxString FontSizeName() { return wxString::FromUTF8("Schriftgr\xC3\xB6\xC3\x9F" "e"); }
+
+wxString FontSizeToolTip()
+{
+    // The size is taken at the next example, "Lösen" or "Löschen".
+    const wxString format = wxString::FromUTF8("%s (%d bis %d), gilt ab dem n\xC3\xA4" "chsten Befehl");
+    return wxString::Format(format, FontSizeName(), minFieldFontSize, maxFieldFontSize);
+}
+
 wxFont FieldFont(int pointSize)
 {
     wxFont font(pointSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,

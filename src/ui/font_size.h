@@ -10,6 +10,11 @@ namespace lingls::desktop {
 inline constexpr int minFieldFontSize = 12;
 inline constexpr int maxFieldFontSize = 36;
 
+// The font-size control's name for screen readers, and its tooltip, which
+// also says when a new size takes effect.
+wxString FontSizeName();
+wxString FontSizeToolTip();
+
 // The size that a text typed into the font-size control stands for: a
 // number outside 12..36 counts as the nearer bound, a text that is no
 // number as 12.  Blanks around the number are ignored; a decimal number

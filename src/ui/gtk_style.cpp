@@ -94,6 +94,18 @@ bool SetBufferText(void* textBuffer, const std::string& utf8)
     return true;
 }
 
+bool ReadBufferText(void* textBuffer, const std::function<void(std::string_view utf8)>& take)
+{
+    if (textBuffer == nullptr) return false;
+    GtkTextBuffer* buffer = static_cast<GtkTextBuffer*>(textBuffer);
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(buffer, &start, &end);
+    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
+    take(std::string_view(text));
+    g_free(text);
+    return true;
+}
+
 void SetWithoutLigatures(void* textBuffer)
 {
     if (textBuffer == nullptr) return;

@@ -4,7 +4,9 @@
 // glyph, which breaks the columns of a fixed-width text.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 class wxTextCtrl;
 class wxWindow;
@@ -37,6 +39,12 @@ void* FieldTextBuffer(wxTextCtrl& field);
 // Utf8FromCp1252 makes it.  False, and nothing changed, where there is no
 // buffer or the text holds a NUL character, which GTK does not take.
 bool SetBufferText(void* textBuffer, const std::string& utf8);
+
+// Hands the buffer's whole text to take as the UTF-8 that GTK gives out,
+// without the round trip through the toolkit's wide string, which for a
+// pasted text of megabytes costs four times its size and most of a second.
+// False, and take is not called, where there is no buffer.
+bool ReadBufferText(void* textBuffer, const std::function<void(std::string_view utf8)>& take);
 
 // Every character of the buffer's text takes one cell: no ligatures.
 void SetWithoutLigatures(void* textBuffer);

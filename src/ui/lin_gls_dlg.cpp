@@ -10,19 +10,25 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "accessible.h"
 #include "app_about.h"
 #include "app_icon.h"
 #include "calc/examples.h"
+#include "calc/latex_document.h"
 #include "field_text.h"
 #include "fit_size.h"
+#include "free_memory.h"
 #include "font_size.h"
 #include "gtk_style.h"
+#include "gtk_text_scroll.h"
+#include "latex_copy.h"
 #include "window_run_host.h"
 
 namespace {
 
 lingls::Calculation run;
 std::string exampleText;
+std::string lastRunText;  // the equations field as the last run took it
 
 wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
 
@@ -31,6 +37,16 @@ wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
 lingls::Calculation& LinGlsRun() { return run; }
 
 const std::string& LinGlsExampleText() { return exampleText; }
+
+// The last run once more, without a window; "Nein" to the question is given
+// again.
+std::string LinGlsLatexDocument()
+{
+    lingls::RunOptions options;
+    // (a run after "Ja" can also fail, when its doubles overflow)
+    options.questionAnswer = run.questionAnsweredNo ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
+    return lingls::LatexDocumentOf(lastRunText, options, true);
+}
 
 wxBEGIN_EVENT_TABLE(LinGlsDlg, wxFrame)
     EVT_CLOSE(LinGlsDlg::OnClose)
@@ -113,6 +129,7 @@ void LinGlsDlg::CreateControls()
     WxMemo3 = new wxTextCtrl(this, ID_WXMEMO3, wxEmptyString, wxPoint(310, 30), wxSize(400, 360),
                              fieldStyle | wxHSCROLL, wxDefaultValidator, "WxMemo3");
     WxMemo3->SetEditable(false);
+    lingls::desktop::AddLatexCopyMenu(*WxMemo3, LinGlsLatexDocument);
     rightColumn->Add(WxMemo3, 1, wxEXPAND | wxALL, 5);
 
     wxBoxSizer* rightButtonRow = new wxBoxSizer(wxHORIZONTAL);
@@ -127,6 +144,10 @@ void LinGlsDlg::CreateControls()
                                   FromDIP(wxSize(40, 20)), wxSP_ARROW_KEYS, lingls::desktop::minFieldFontSize,
                                   lingls::desktop::maxFieldFontSize, 12, "wxSpinCtrl");
     rightButtonRow->Add(fontSizeCtrl, 0, wxALL, 5);
+    // The control has no label in the window, so it is named for screen
+    // readers, and its tooltip says what it does.
+    lingls::desktop::SetAccessibleName(*fontSizeCtrl, lingls::desktop::FontSizeName());
+    fontSizeCtrl->SetToolTip(lingls::desktop::FontSizeToolTip());
 
     SetFieldFonts();
 
@@ -148,8 +169,10 @@ void LinGlsDlg::CreateControls()
         else if (wxDynamicCast(child, wxButton) != nullptr || child == fontSizeCtrl)
             lingls::desktop::UseCompactStyle(*child);
     }
-    for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3})
+    for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3}) {
         lingls::desktop::UseInnerMargin(*field);
+        lingls::desktop::FollowCursorAtOnce(*field);
+    }
 
     SetSizer(outerSizer);
     // 700 x 500 is the size whenever the controls fit in it.  A larger
@@ -182,6 +205,7 @@ void LinGlsDlg::SetFieldFonts()
 void LinGlsDlg::Calculate()
 {
     lingls::desktop::WindowRunHost host(this, WxMemo1, WxMemo2, WxMemo3);
+    lastRunText = host.InputText();
     run.Calculate(host);
 }
 
@@ -206,6 +230,7 @@ void LinGlsDlg::OnExample4(wxCommandEvent& /*event*/) { ShowExample(4); }
 void LinGlsDlg::OnSolve(wxCommandEvent& /*event*/)
 {
     lingls::desktop::WindowRunHost host(this, WxMemo1, WxMemo2, WxMemo3);
+    lastRunText = host.InputText();
     run.Solve(host, [this] { SetFieldFonts(); });
 }
 
@@ -214,4 +239,6 @@ void LinGlsDlg::OnClear(wxCommandEvent& /*event*/)
     SetFieldFonts();
     for (wxTextCtrl* field : {WxMemo1, WxMemo2, WxMemo3})
         lingls::desktop::SetFieldBytes(*field, std::string());
+    // GTK frees part of a long text only in its idle work after this.
+    CallAfter([] { lingls::desktop::ReturnFreedMemory(); });
 }

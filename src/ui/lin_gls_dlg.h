@@ -70,3 +70,6 @@ lingls::Calculation& LinGlsRun();
 
 // The text of the example last put into the equations field (Windows-1252).
 const std::string& LinGlsExampleText();
+
+// The last run as the LaTeX document with the check ("Als LaTeX kopieren").
+std::string LinGlsLatexDocument();

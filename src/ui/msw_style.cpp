@@ -1,7 +1,7 @@
 // The Windows side of gtk_style.h.  Windows' controls have the room the
 // window's layout expects, GDI draws no ligatures, and a plain edit control
-// takes its text through SetValue quickly (field_text.cpp falls back to it
-// where SetBufferText says no).
+// takes and gives its text through SetValue and GetValue quickly
+// (field_text.cpp falls back to them where there is no buffer).
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
@@ -28,6 +28,11 @@ void UseInnerMargin(wxTextCtrl& field)
 void* FieldTextBuffer(wxTextCtrl& /*field*/) { return nullptr; }
 
 bool SetBufferText(void* /*textBuffer*/, const std::string& /*utf8*/) { return false; }
+
+bool ReadBufferText(void* /*textBuffer*/, const std::function<void(std::string_view utf8)>& /*take*/)
+{
+    return false;
+}
 
 void SetWithoutLigatures(void* /*textBuffer*/) {}
 

@@ -29,12 +29,18 @@ HEADING = "Lösung mit dem Gauß-Algorithmus:\n"
 LARGE_QUESTION = ("Die Koeffizienten sind sehr groß.\nDie Ergebnisse werden ungenau.\n"
                   "Soll eine Berechnung erfolgen ?")
 
-SOLVED_KEYS = {"format", "solved", "input", "solutions", "protocol", "messages", "sounds", "variables", "values"}
-FAILED_KEYS = SOLVED_KEYS - {"variables", "values"}
+SOLVED_KEYS = {"format", "solved", "input", "solutions", "protocol", "messages", "sounds", "variables", "values",
+               "check"}
+FAILED_KEYS = SOLVED_KEYS - {"variables", "values", "check"}
 
 # A system whose numbers grow past 25 digits in the first printout.
 LARGE = "12345678901234567890123456a + b = 1\na - b = 0"
 DECIMAL_RESULT = "3x + 3y = 1001\n3x - 3y = 999"
+# Systems that doubles get wrong: singular, regular, and beyond their range.
+SINGULAR_LARGE = "6x + 10000000000000000000000041y = 6\n2x + 3333333333333333333333347y = 2"
+REGULAR_LARGE = "2x + 10000000000000000000000047y = 3\nx + 5000000000000000000000024y = 4"
+OVERFLOWING = f"{'9' * 300}a + {'9' * 300}b = 1\n{'9' * 300}a - b = {'9' * 300}"
+TOO_LARGE_FOR_DOUBLES = "Die Zahlen sind zu groß für die Rechnung mit Dezimalzahlen."
 
 
 # ---------------------------------------------------------------- harness
@@ -122,6 +128,15 @@ SHAPE_CASES = [
      [("question", LARGE_QUESTION, "ja")], ["information", "information"], None),
     ("large coefficients, no answer given", [], LARGE, True,
      [("question", LARGE_QUESTION, "ja")], ["information", "information"], None),
+    # After "Ja" the doubles are inexact, but the verdict is exact.
+    ("large coefficients, ja, singular", [], SINGULAR_LARGE, False,
+     [("question", LARGE_QUESTION, "ja"), ("error", NOT_SOLVABLE, "ok")], ["information", "error", "error"], None),
+    ("large coefficients, ja, regular but the doubles lose the pivot", [], REGULAR_LARGE, False,
+     [("question", LARGE_QUESTION, "ja"), ("error", TOO_LARGE_FOR_DOUBLES, "ok")], ["information", "error", "error"],
+     None),
+    ("large coefficients, ja, the doubles overflow", [], OVERFLOWING, False,
+     [("question", LARGE_QUESTION, "ja"), ("error", TOO_LARGE_FOR_DOUBLES, "ok")], ["information", "error", "error"],
+     None),
 ]
 
 
@@ -136,7 +151,8 @@ def test_shapes():
         except (json.JSONDecodeError, UnicodeDecodeError) as error:
             check(f"{name}: JSON", False, f"not readable: {error}")
             continue
-        check_equal(f"{name}: keys", set(data), SOLVED_KEYS if solved else FAILED_KEYS)
+        # a system that is not solvable has its solution set (tests/classroom)
+        check_equal(f"{name}: keys", set(data) - {"solution_set"}, SOLVED_KEYS if solved else FAILED_KEYS)
         check_equal(f"{name}: solved", data.get("solved"), solved)
         check_equal(f"{name}: messages",
                     [(m["kind"], m["text"], m["answer"]) for m in data.get("messages", [])], messages)
@@ -274,8 +290,16 @@ def test_exit_codes():
             ("example and file", ["--example=1", first], 2, "lingls-cli: nur eine Eingabe kann gelesen werden"),
             ("two files", [first, second], 2, "lingls-cli: nur eine Eingabe kann gelesen werden"),
             ("a file and standard input", [first, "-"], 2, "lingls-cli: nur eine Eingabe kann gelesen werden"),
-            ("missing file", [missing], 2, f"lingls-cli: {missing} kann nicht gelesen werden"),
-            ("a folder as the file", [folder], 2, f"lingls-cli: {folder} kann nicht gelesen werden"),
+            ("missing file", [missing], 2, f"lingls-cli: '{missing}' kann nicht gelesen werden: die Datei gibt es nicht"),
+            ("a folder as the file", [folder], 2,
+             f"lingls-cli: '{folder}' kann nicht gelesen werden: das ist ein Ordner, keine Datei"),
+            # names are quoted as GNU tools quote them: one line of UTF-8 that
+            # a shell reads back as the name
+            ("a name with a line feed", ["a\nb"], 2, "lingls-cli: 'a'$'\\n''b' kann nicht gelesen werden"),
+            ("a name with a byte that is no UTF-8", [b"x\xffy"], 2,
+             "lingls-cli: 'x'$'\\377''y' kann nicht gelesen werden"),
+            ("a name with a quote and an umlaut", ["it's ö"], 2, "lingls-cli: 'it'\\''s ö' kann nicht gelesen werden"),
+            ("an empty name", [""], 2, "lingls-cli: '' kann nicht gelesen werden: die Datei gibt es nicht"),
         ]
         for name, args, code, message in cases:
             for mode in ([], ["--json"]):
@@ -283,11 +307,22 @@ def test_exit_codes():
                 result = run(mode + args)
                 check_equal(label, result.code, code)
                 if message is not None:
-                    err = result.err.decode("utf-8", "replace")
+                    err = result.err.decode("utf-8", "backslashreplace")
                     check(f"{label}: one line on standard error",
                           err.startswith(message) and err.endswith("\n") and err.count("\n") == 1, repr(err))
                     check_equal(f"{label}: nothing on standard output", result.out, b"")
         check_equal("exit code, not solved", run(["--answer=nein"], LARGE).code, 1)
+        # the reason is German whatever the locale says
+        for locale in ("C.UTF-8", "en_US.UTF-8"):
+            check_equal(f"a folder as the file under {locale}", run([folder], locale=locale).err.decode("utf-8"),
+                        f"lingls-cli: '{folder}' kann nicht gelesen werden: das ist ein Ordner, keine Datei\n")
+        if os.geteuid() != 0:  # root may read anything
+            locked = os.path.join(folder, "gesperrt.txt")
+            with open(locked, "w") as f:
+                f.write("x = 1\n")
+            os.chmod(locked, 0)
+            check_equal("a file without permission", run([locked]).err.decode("utf-8"),
+                        f"lingls-cli: '{locked}' kann nicht gelesen werden: keine Berechtigung\n")
 
     # More than 128 MiB of input is refused without reading the rest: an
     # endless stream ends at once, a file one byte too large is not solved.
@@ -297,7 +332,7 @@ def test_exit_codes():
         with open(large, "wb") as f:
             f.truncate(limit + 1)
         streams = [("/dev/zero on standard input", [], "/dev/zero", "die Standardeingabe"),
-                   ("a file of 128 MiB and one byte", [large], None, large)]
+                   ("a file of 128 MiB and one byte", [large], None, f"'{large}'")]
         for name, args, stdin_path, shown in streams:
             for mode in ([], ["--json"]):
                 label = f"input too large, {name}{' --json' if mode else ''}"
@@ -439,7 +474,8 @@ def test_zeros():
         check_equal(f"zero {name}: JSON solutions", data["solutions"], "a = 0\n\nb = 0")
         check(f"zero {name}: no -0 in the JSON numbers", not NEGATIVE_ZERO_IN_JSON.search(raw),
               NEGATIVE_ZERO_IN_JSON.search(raw) and NEGATIVE_ZERO_IN_JSON.search(raw).group(0))
-        numbers = re.findall(r'"numerator": (-?[0-9.]+), "denominator": (-?[0-9.]+)', raw)
+        values = raw.split('"check"')[0]  # the check's sides are fractions too
+        numbers = re.findall(r'"numerator": (-?[0-9.]+), "denominator": (-?[0-9.]+)', values)
         check_equal(f"zero {name}: numerators 0 and denominators 1", numbers, [("0", "1"), ("0", "1")])
         check(f"zero {name}: no -0 in the protocol", not NEGATIVE_ZERO_IN_TEXT.search(data["protocol"]),
               repr(NEGATIVE_ZERO_IN_TEXT.search(data["protocol"])))

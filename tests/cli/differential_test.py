@@ -17,10 +17,15 @@ solutions field must print the same values.
 Some systems of eight equations with two-place decimals have numbers of 26
 digits and more on the way: those bring the large-coefficient question, which
 lingls-cli answers "Ja", and from there the run computes in doubles, as the
-question announces.  Such a run is only checked for the question and a
-solution or the not-solvable error; they must stay a small share.
+question announces.  Such a run is checked for the question and its verdict
+only: the not-solvable error exactly when the system is singular, else the
+solutions (no "nan" or "inf" in them) or the error that the doubles could not
+compute it; they must stay a small share, except in the fourth kind, "large",
+whose coefficients have 26 to 40 digits, so that every run goes on in
+doubles.  Its regular systems are often nearly singular (a row that is a
+multiple of another but for one entry), where rounding loses the pivot.
 
-Usage: differential_test.py PATH-TO-lingls-cli [--kind whole|fractions|decimals]
+Usage: differential_test.py PATH-TO-lingls-cli [--kind whole|fractions|decimals|large]
                             [--cases N] [--seed S]
 Ends with the line "N passed, M failed"; exits 1 when anything failed.
 """
@@ -36,6 +41,7 @@ from concurrent.futures import ThreadPoolExecutor
 from fractions import Fraction
 
 NOT_SOLVABLE = "Das Gleichungssystem ist nicht lösbar."
+TOO_LARGE_FOR_DOUBLES = "Die Zahlen sind zu groß für die Rechnung mit Dezimalzahlen."
 QUESTION = ("question", "Die Koeffizienten sind sehr groß.\nDie Ergebnisse werden ungenau.\n"
             "Soll eine Berechnung erfolgen ?")
 MOST_ASKED = 0.25  # the largest share of runs that may bring the question
@@ -73,11 +79,15 @@ def exact_solution(matrix, constants):
 # of a double long before they reach the 26 digits of the large-coefficient
 # question.
 
-KINDS = ("whole", "fractions", "decimals")
+KINDS = ("whole", "fractions", "decimals", "large")
 
 
 def random_number(rng, kind, bound, n):
     """A number up to about bound in magnitude, for a system of n equations."""
+    if kind == "large":
+        if rng.random() < 0.3:
+            return Fraction(rng.randint(-bound, bound))
+        return Fraction(rng.choice([-1, 1]) * rng.randint(10 ** 25, 10 ** rng.randint(26, 40)))
     if kind == "whole":
         return Fraction(rng.randint(-bound, bound))
     if kind == "fractions":
@@ -122,6 +132,12 @@ def make_matrix(rng, n, singular, kind):
                 a = rng.choice([-3, -2, -1, 1, 2, 3])
                 for row in matrix:
                     row[target] = a * row[src]
+        elif kind == "large" and rng.random() < 0.5:
+            how = "nearly a row multiple"
+            i, target = rng.sample(range(n), 2)
+            a = rng.choice([-3, -2, 2, 3])
+            matrix[target] = [a * x for x in matrix[i]]
+            matrix[target][rng.randrange(n)] += rng.choice([-1, 1])
         if kind == "decimals" and any(100 % x.denominator for row in matrix for x in row + constants):
             continue  # a combination left the hundredths: not writable as a decimal
         if all(any(row) for row in matrix) and all(any(row[c] for row in matrix) for c in range(n)):
@@ -132,7 +148,7 @@ def number_text(rng, kind, magnitude):
     """A positive Fraction as typed: «12»; «3/2», «6/4», «4/2»; «4,25»,
     «0.5», «2,0», «0,50»."""
     p, q = magnitude.numerator, magnitude.denominator
-    if kind == "whole":
+    if kind in ("whole", "large"):
         return str(p)
     if kind == "fractions":
         if q == 1 and rng.random() < 0.8:
@@ -218,6 +234,8 @@ def make_case(rng, index, kind):
         text += "\n"
     expected = exact_solution(matrix, constants)
     assert expected is None or not singular, "a system made singular has a solution"
+    if expected is None and how == "nearly a row multiple":
+        how = "singular after all"
     return {
         "name": f"{kind} case {index} ({n} equations{', ' + how if how else ''})",
         "text": text,
@@ -248,8 +266,17 @@ def check(cli, case):
         rest = [m for m in messages if m != QUESTION]
         if messages[0] != QUESTION or len(rest) + 1 != len(messages):
             problems.append(f"messages {messages}: the question must come first and once")
-        if rest not in ([], [("error", NOT_SOLVABLE)]) or data["solved"] != (rest == []):
-            problems.append(f"after the question: solved {data['solved']}, messages {rest}")
+        case["outcome"] = "solved" if data["solved"] else rest[-1][1] if rest else "?"
+        # the doubles may be inexact, the verdict may not
+        allowed = [[("error", NOT_SOLVABLE)]] if expected is None else [[], [("error", TOO_LARGE_FOR_DOUBLES)]]
+        if rest not in allowed or data["solved"] != (rest == []):
+            verdict = "singular" if expected is None else "regular"
+            problems.append(f"after the question, a {verdict} system: solved {data['solved']}, messages {rest}")
+        if data["solved"]:
+            if re.search("nan|inf", data["solutions"]):
+                problems.append(f"solutions {data['solutions']!r}")
+            if not all(isinstance(v[key], int) for v in data["values"] for key in ("numerator", "denominator")):
+                problems.append(f"values {data['values']}")
         return problems
     if expected is None:
         if data["solved"] is not False:
@@ -351,7 +378,16 @@ def main():
     asked = sum(case.get("asked", False) for case in cases)
     print(f"{len(cases)} systems with {args.kind} coefficients (seed {args.seed}), {singular} of them singular, "
           f"{asked} with the large-coefficient question")
-    if asked > MOST_ASKED * len(cases):
+    if args.kind == "large":
+        outcomes = {}
+        for case, problems in zip(cases, results):
+            key = ("singular" if case["expected"] is None else "regular", case.get("outcome"))
+            outcomes[key] = outcomes.get(key, 0) + 1
+        print("outcomes: " + ", ".join(f"{verdict} {outcome}: {count}" for (verdict, outcome), count in sorted(outcomes.items())))
+        if asked != len(cases):
+            print(f"FAIL: the question came in only {asked} runs")
+            failed += 1
+    if args.kind != "large" and asked > MOST_ASKED * len(cases):
         print(f"FAIL: the question came in {asked} runs, more than {MOST_ASKED:.0%}")
         failed += 1
     print(f"{passed} passed, {failed} failed")

@@ -93,6 +93,48 @@ TEST(ExactFractions, AfterJaEveryLaterPrintoutShowsTheDoubles)
     EXPECT_EQ(o.protocol.find("12345678901234567890123456", first), std::string::npos);
 }
 
+// After "Ja" the run computes in doubles, but its verdict stays exact: "nicht
+// lösbar" exactly for a singular system, and doubles that lose a pivot of a
+// regular system, or stop being numbers, end the run with their own message.
+TEST(ExactFractions, AfterJaTheVerdictIsExact)
+{
+    const std::string nines(300, '9');
+    const std::string notSolvable = "Fehler: Das Gleichungssystem ist nicht lösbar.";
+    const std::string tooLarge = "Fehler: Die Zahlen sind zu groß für die Rechnung mit Dezimalzahlen.";
+    struct Case {
+        const char* name;
+        std::string typed;
+        bool solved;
+        std::string verdict;  // the message after the question, if any
+    };
+    const Case cases[] = {
+        {"singular: the doubles left -536870912 as a pivot",
+         "6x + 10000000000000000000000041y = 6\n2x + 3333333333333333333333347y = 2", false, notSolvable},
+        {"regular: the doubles lost the pivot",
+         "2x + 10000000000000000000000047y = 3\nx + 5000000000000000000000024y = 4", false, tooLarge},
+        {"regular: the doubles overflow to nan", nines + "a + " + nines + "b = 1\n" + nines + "a - b = " + nines,
+         false, tooLarge},
+        {"singular, the question in a later printout",
+         "5495211134021a + 7308197941401b + 5384918328180c = 1913320391253\n"
+         "3761238342203a + 7537426440438b + 7696913036712c = 2793336797544\n"
+         "9256449476224a + 14845624381839b + 13081831364892c = 4706657188798",
+         false, notSolvable},
+        {"regular and well-behaved", "12345678901234567890123456a + b = 1\na - b = 0", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome o = Solve(c.typed);
+        std::vector<std::string> messages{question};
+        if (!c.verdict.empty()) messages.push_back(c.verdict);
+        EXPECT_EQ(o.messages, messages);
+        EXPECT_EQ(o.solved, c.solved);
+        EXPECT_EQ(o.sounds.back(), c.solved ? Sound::Information : Sound::Error);
+        EXPECT_EQ(o.protocol.find("nan"), std::string::npos);
+        EXPECT_EQ(o.solutions.find("nan"), std::string::npos);
+        EXPECT_EQ(o.solutions.find("inf"), std::string::npos);
+    }
+}
+
 TEST(FixedText, ExactRationalsRoundToTenPlacesTiesToEven)
 {
     struct Case { const char* numerator; const char* denominator; const char* text; };

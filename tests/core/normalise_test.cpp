@@ -21,6 +21,7 @@ Normalised Normalise(std::string_view typed)
     run.SetHost(host);
     run.inputText = host.InputText();
     run.NormaliseInput();
+    run.BuildDisplayText();  // as the analysis does when it reads the equations
     Normalised result{Utf8FromCp1252(run.inputText), Utf8FromCp1252(run.displayText), {}};
     for (const auto& dialog : host.Dialogs()) result.messages.push_back(Utf8FromCp1252(dialog.text));
     return result;

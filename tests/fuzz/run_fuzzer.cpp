@@ -1,8 +1,9 @@
 // Fuzz target: arbitrary bytes as the text of the input field, through the
 // whole "Lösen" run with every answer to the large-coefficient question.
 // Whatever the text, a run must end solved or with the failure text, never
-// show more than 25 messages, print no "-0", no nan or inf unless "Ja" let a
-// run go on with huge numbers, never stay solved after "Nein", typeset every
+// show more than 25 messages, print no "-0", nan or inf when solved (not
+// even after "Ja" to the large-coefficient question), never stay solved
+// after "Nein", typeset every
 // matrix row as three lines of one length, give the same result in a reused
 // Calculation as in a fresh one, and solve its own shown text the same way.
 #include <cstddef>
@@ -133,11 +134,9 @@ void CheckOne(const std::string& input, DialogAnswer answer, const Result& r)
         for (const auto& dialog : r.dialogs) Check(dialog[0] == 'Q', "a solved run shows no error", input, dialog);
         Check(!HasNegativeZero(r.protocol), "no -0 in the protocol", input, r.protocol);
         Check(!HasNegativeZero(r.solutions), "no -0 in the solutions", input, r.solutions);
-        const bool wentOnAfterJa = r.questionAsked && answer != DialogAnswer::No;
-        if (!wentOnAfterJa) {
-            Check(!HasNanOrInf(r.protocol) && !HasNanOrInf(r.solutions), "nan or inf only after Ja", input,
-                  r.solutions);
-        }
+        // also after "Ja": doubles that are no numbers end the run
+        Check(!HasNanOrInf(r.protocol) && !HasNanOrInf(r.solutions), "no nan or inf in a solved run", input,
+              r.solutions);
         if (!r.questionAsked) CheckRows(r.protocol, input);
     } else {
         Check(r.protocol == failureText, "an unsolved run shows the failure text", input, r.protocol);

@@ -135,5 +135,43 @@ TEST_F(LargeSystem, LoesenShowsTheWholeProtocolAndTheWindowAnswers)
     EXPECT_EQ(FieldSizes(), (std::vector<int>{14, 14, 14}));
 }
 
+// Ctrl+End in the protocol right after "Lösen", while GTK still lays the
+// protocol out in the background: the view goes to the cursor before the
+// layout is done (GTK alone would leave it where it was until then).
+TEST_F(LargeSystem, CtrlEndInTheProtocolShowsItsEndAtOnce)
+{
+    Type(1, SystemOf26Equations());
+    Press(LinGlsDlg::ID_SOLVE);
+    GtkTextView* view = GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(static_cast<GtkWidget*>(Memo(3).GetHandle()))));
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+    ASSERT_GT(gtk_text_buffer_get_char_count(buffer), 10'000'000);
+
+    bool laidOut = false;
+    window->CallAfter([&] { laidOut = true; });
+    // What GTK's key binding for Ctrl+End does.
+    g_signal_emit_by_name(view, "move-cursor", GTK_MOVEMENT_BUFFER_ENDS, 1, FALSE);
+    const auto cursorInView = [&] {
+        GtkTextIter iter;
+        gtk_text_buffer_get_iter_at_mark(buffer, &iter, gtk_text_buffer_get_insert(buffer));
+        GdkRectangle cursor, visible;
+        gtk_text_view_get_iter_location(view, &iter, &cursor);
+        gtk_text_view_get_visible_rect(view, &visible);
+        return gtk_text_iter_is_end(&iter) && cursor.y >= visible.y &&
+               cursor.y + cursor.height <= visible.y + visible.height;
+    };
+    // One source at a time, highest priority first, as the main loop does.
+    while (!laidOut && !cursorInView()) g_main_context_iteration(nullptr, FALSE);
+    EXPECT_TRUE(cursorInView());
+    EXPECT_FALSE(laidOut) << "the view reached the cursor only once the whole protocol was laid out";
+    // And it is still there once GTK has laid everything out, which pushed
+    // the cursor's line down by megabytes of lines.
+    const auto start = std::chrono::steady_clock::now();
+    while (!laidOut && std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
+        g_main_context_iteration(nullptr, FALSE);
+    ProcessEvents();
+    EXPECT_TRUE(laidOut);
+    EXPECT_TRUE(cursorInView());
+}
+
 }  // namespace
 }  // namespace guitest

@@ -6,7 +6,7 @@ The cases: the four examples, the edge table of tests/cli/cli_test.py (its
 output shapes, option spellings, exit statuses and input forms: byte order
 mark, CR LF, non-ASCII file names, a folder, a missing file), and seeded
 random systems of tests/cli/differential_test.py; each plainly and with
---json.  Wine starts each process slowly unless one wineserver stays up
+--json, the examples and output shapes also with --latex and --probe.  Wine starts each process slowly unless one wineserver stays up
 (ctest's wine_prefix fixture starts it), so the cases run a few at a time.
 
 Usage: cli_wine_test.py NATIVE-lingls-cli lingls-cli.exe [--random N] [--seed S]
@@ -71,6 +71,10 @@ def edge_cases():
 def all_cases(random_count, seed):
     cases = [(f"example {n}", [f"--example={n}"], "") for n in range(1, 5)]
     cases += edge_cases()
+    # The other output forms on the examples and the output shapes.
+    for name, args, stdin in list(cases[:4 + len(cli_test.SHAPE_CASES)]):
+        cases += [(f"{name} {form}", [form, *args], stdin) for form in ("--latex", "--probe")]
+    cases += [("an argument for --latex", ["--latex=1"], ""), ("-lp", ["-lp", "eins.txt"], "")]
     rng = random.Random(seed)
     kinds = ["whole", "fractions", "decimals"]
     for i in range(random_count):

@@ -275,6 +275,14 @@
   // ------------------------------------------------------------ the run
 
   let busy = false;
+  // The text and the answer to the question of the run on show, for "Als
+  // LaTeX speichern"; null while the fields show no run.
+  let shownRun = null;
+  const saveLatex = $("save-latex");
+  function showRun(run) {
+    shownRun = run;
+    saveLatex.disabled = run === null;
+  }
 
   function announce(text) {
     status.textContent = text;
@@ -291,6 +299,7 @@
     announce("Rechnung läuft …");
     try {
       let reply = await callWorker("solve", { text, answer: "ja" });
+      let answered = "ja";
       let result = reply.result;
       let dialogMs = 0;
       const waitFor = async (answer) => {
@@ -310,13 +319,16 @@
           if (answer === "nein") {
             reply = await withNo;
             result = reply.result;
+            answered = "nein";
           }
         } else {
           playSound("error");
           await waitFor(showMessage("error", message.text));
         }
       }
-      solutions.value = result.solutions;
+      // a system that is not solvable shows its solution set there
+      solutions.value = result.solution_set ? result.solution_set.text : result.solutions;
+      showRun({ text, answer: answered });
       const shown = performance.now();
       protocol.set(result.protocol, reply.layout);
       playSound(result.sounds[result.sounds.length - 1]);
@@ -344,6 +356,7 @@
   // ------------------------------------------------------------ commands
 
   function onSolve() {
+    showRun(null);
     solutions.value = "";
     protocol.clear();
     const text = equations.value;
@@ -355,6 +368,7 @@
     const examples = await examplesReady;
     setFieldFonts();
     equations.value = examples[number - 1];
+    showRun(null);
     solutions.value = "";
     protocol.clear();
   }
@@ -362,8 +376,26 @@
   function onClear() {
     setFieldFonts();
     equations.value = "";
+    showRun(null);
     solutions.value = "";
     protocol.clear();
+  }
+
+  // The run on show once more, as a LaTeX document with the check, saved
+  // as a file.
+  async function onSaveLatex() {
+    if (shownRun === null) return;
+    try {
+      const reply = await callWorker("latex", shownRun);
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([reply.latex], { type: "application/x-tex;charset=utf-8" }));
+      link.download = "rechnung.tex";
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    } catch (error) {
+      playSound("error");
+      await showMessage("error", `Das LaTeX-Dokument ist fehlgeschlagen:\n${error.message}`);
+    }
   }
 
   function command(handler) {
@@ -375,6 +407,7 @@
 
   $("solve").addEventListener("click", command(onSolve));
   $("clear").addEventListener("click", command(onClear));
+  saveLatex.addEventListener("click", command(onSaveLatex));
   for (const number of [1, 2, 3, 4]) $(`example${number}`).addEventListener("click", command(() => onExample(number)));
   $("info").addEventListener("click", command(() => showAbout(0)));
 

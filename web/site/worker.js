@@ -20,18 +20,22 @@ function takeText(module, pointer) {
   return text;
 }
 
-function solve(module, text, answer) {
+// A run of the text through one of the module's functions (lingls_solve,
+// lingls_latex), which returns a text.
+function runText(module, run, text, answer) {
   const size = module.lengthBytesUTF8(text) + 1;
   const input = module._malloc(size);
   if (input === 0) throw new Error("Kein Speicher mehr für die Rechnung.");
   module.stringToUTF8(text, input, size);
-  let json;
   try {
-    json = takeText(module, module._lingls_solve(input, ANSWERS[answer] ?? 0));
+    return takeText(module, run(input, ANSWERS[answer] ?? 0));
   } finally {
     module._free(input);
   }
-  return JSON.parse(json);
+}
+
+function solve(module, text, answer) {
+  return JSON.parse(runText(module, module._lingls_solve, text, answer));
 }
 
 // The protocol as blocks of whole lines (each but the last ends with a line
@@ -77,6 +81,8 @@ self.onmessage = async (event) => {
       const result = solve(module, event.data.text, event.data.answer);
       const layout = protocolBlocks(result.protocol);
       self.postMessage({ id, result, layout, milliseconds: performance.now() - started });
+    } else if (kind === "latex") {
+      self.postMessage({ id, latex: runText(module, module._lingls_latex, event.data.text, event.data.answer) });
     }
   } catch (error) {
     self.postMessage({ id, error: String(error && error.message ? error.message : error) });

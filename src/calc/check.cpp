@@ -1,0 +1,124 @@
+#include "calc/check.h"
+
+#include <cmath>
+
+#include "calc/number_text.h"
+
+namespace lingls {
+namespace {
+
+// A value as it is put into a term: a fraction or a negative number in
+// brackets, so that «2·(-1)» and «3·(1/2)» read right.  After "Ja" the
+// doubles are shown to ten places, as the solutions are.
+// A number as the check shows it: exact, or after "Ja" to ten places
+// unless it is whole.
+std::string SideValueText(const Rational& value, bool exact)
+{
+    if (exact || denominator(value) == 1) return RationalText(value);
+    return FixedText(numerator(value), denominator(value), 10);
+}
+
+// A value as it is put into a term: a negative number in brackets, and a
+// fraction too when a coefficient multiplies it, so that «2·(-1)», «3·(1/2)»
+// and «- (-3)» read right.
+std::string ValueText(const Rational& value, bool exact, bool multiplied)
+{
+    const std::string text = SideValueText(value, exact);
+    const bool plain = value >= 0 && (!multiplied || text.find('/') == std::string::npos);
+    return plain ? text : "(" + text + ")";
+}
+
+// A sum of fractions, reduced once at the end: after "Ja" each value has a
+// denominator of its own, and reducing after every term would take the
+// greatest common divisor of ever longer numbers.
+class Sum {
+public:
+    void Add(const Integer& n, const Integer& d)
+    {
+        numerator_ = numerator_ * d + n * denominator_;
+        denominator_ *= d;
+    }
+    Rational Value() const { return Rational(numerator_, denominator_); }
+
+private:
+    Integer numerator_ = 0, denominator_ = 1;
+};
+
+// One side with the values put in, e.g. «2·1 + 3·2», and its value.
+std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& system,
+                     const std::vector<Rational>& values, bool exact, Rational& value)
+{
+    std::string text;
+    Sum sum;
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        const TypedTerm& term = side[i];
+        text += i == 0 ? (term.negative ? "-" : "") : (term.negative ? " - " : " + ");
+        if (term.letter == '\0') {
+            text += term.number;
+            sum.Add(numerator(term.value), denominator(term.value));
+            continue;
+        }
+        const Rational& x = values[system.letters.find(term.letter)];
+        if (term.number != "1") text += term.number + "·" + ValueText(x, exact, true);
+        else if (i == 0 && !term.negative) text += SideValueText(x, exact);  // nothing to set it apart from
+        else text += ValueText(x, exact, false);
+        sum.Add(numerator(term.value) * numerator(x), denominator(term.value) * denominator(x));
+    }
+    value = sum.Value();
+    return text;
+}
+
+// How far apart the sides are, as printf's "%.1e" writes it («2.3e-12»),
+// with a point whatever the locale.
+std::string DeviationText(const Rational& difference)
+{
+    const double d = std::fabs(difference.convert_to<double>());
+    if (d == 0 || !std::isfinite(d)) return FixedText(d, 1);
+    int exponent = static_cast<int>(std::floor(std::log10(d)));
+    std::string mantissa = FixedText(d / std::pow(10.0, exponent), 1);
+    if (mantissa == "10.0") {
+        mantissa = "1.0";
+        ++exponent;
+    }
+    const std::string digits = std::to_string(std::abs(exponent));
+    return mantissa + (exponent < 0 ? "e-" : "e+") + (digits.size() < 2 ? "0" : "") + digits;
+}
+
+}  // namespace
+
+std::vector<Rational> SolutionRationals(const RunResult& result)
+{
+    std::vector<Rational> values;
+    for (const SolutionValue& v : result.values) {
+        const Integer p(v.numerator), q(v.denominator);
+        values.push_back(q.is_zero() ? Rational(0) : Rational(p, q));
+    }
+    return values;
+}
+
+std::vector<CheckLine> CheckSolution(const TypedSystem& system, const std::vector<Rational>& values, bool exact)
+{
+    std::vector<CheckLine> lines;
+    for (std::size_t r = 0; r < system.equations.size(); ++r) {
+        CheckLine line;
+        line.leftTerms = SideText(system.equations[r].left, system, values, exact, line.left);
+        line.rightTerms = SideText(system.equations[r].right, system, values, exact, line.right);
+        line.leftValue = SideValueText(line.left, exact);
+        line.rightValue = SideValueText(line.right, exact);
+        line.holds = line.left == line.right;
+        line.verdict = line.holds ? " ✓" : exact ? " ✗" : ", Abweichung " + DeviationText(line.left - line.right);
+        line.text = std::to_string(r + 1) + ". Gleichung: " + line.leftTerms + " = " + line.leftValue + " und " +
+                    line.rightTerms + " = " + line.rightValue + line.verdict;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<CheckLine> CheckOfRun(const RunResult& result)
+{
+    if (!result.solved) return {};
+    const TypedSystem system = ReadTypedSystem(result.input, result.variables);
+    return CheckSolution(system, SolutionRationals(result), result.exact);
+}
+
+}  // namespace lingls
