@@ -32,7 +32,8 @@ function(lingls_windows_resources target description dependency settings extra)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/windows)
   configure_file(${PROJECT_SOURCE_DIR}/windows/program.manifest.in ${folder}/${target}.manifest @ONLY)
   configure_file(${PROJECT_SOURCE_DIR}/windows/program.rc.in ${folder}/${target}.rc @ONLY)
-  set_property(SOURCE ${folder}/${target}.rc APPEND PROPERTY OBJECT_DEPENDS
+  # Source properties belong to the target's folder.
+  set_property(SOURCE ${folder}/${target}.rc TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS
     ${folder}/${target}.manifest ${LINGLS_RC_ICON})
   target_sources(${target} PRIVATE ${folder}/${target}.rc)
 endfunction()
