@@ -7,14 +7,18 @@
 set -euo pipefail
 case "$1" in
   start)
+    mkdir -p "$WINEPREFIX"
+    # The server first, so that making the prefix already uses it (a second
+    # server is refused; one that an interrupted run left is ended).  Its own
+    # output goes nowhere: ctest would wait for the server to end.
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -p </dev/null >/dev/null 2>&1
     if [[ ! -f $WINEPREFIX/system.reg ]]; then
       # Neither Mono nor Gecko: nothing here needs them, and their installers
       # would ask.  winemenubuilder is off (WINEDLLOVERRIDES), so nothing is
       # written into the user's desktop.
       wineboot --init </dev/null >/dev/null 2>&1
     fi
-    # Its own output goes nowhere: ctest would wait for the server to end.
-    wineserver -p </dev/null >/dev/null 2>&1
     # The session's services start with the first program; several first
     # programs at once can wait for each other for ever.
     wineboot </dev/null >/dev/null 2>&1

@@ -40,9 +40,13 @@ class Wine:
                        stderr=subprocess.DEVNULL, timeout=120)
 
     def prepare(self):
+        # The persistent server first: a second one is refused, and making
+        # the prefix would start one that ends when idle.
+        os.makedirs(self.env["WINEPREFIX"], exist_ok=True)
+        self.quietly("wineserver", "-k")
+        self.quietly("wineserver", "-p")
         if not os.path.exists(os.path.join(self.env["WINEPREFIX"], "system.reg")):
             self.quietly("wineboot", "--init")
-        self.quietly("wineserver", "-p")
         if self.virtual_desktop:
             # One virtual desktop for every program of the prefix: Wine
             # draws the title bars and frames.
