@@ -4,7 +4,7 @@
 The startup picture (About box), then the main window with every control
 visible, inside the client area and with room for its text, an error dialog
 and the question, each with its picture, and the window closing; the same
-once more at 150 % scaling; window_probe.exe reads the windows
+once more at 150 % and at 200 % scaling; window_probe.exe reads the windows
 through Win32, and a screenshot of each step goes to the folder given.  The
 resources of both programs (icon group, manifest, version) are checked too.
 
@@ -138,7 +138,7 @@ def main():
         print(__doc__)
         return 2
     gui, cli, probe_exe, prefix, folder, version = sys.argv[1:]
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1100x24", "-nolisten", "tcp"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     display = ":" + xvfb.stdout.readline().decode().strip()
     wine = Wine(prefix, display, virtual_desktop="1000x620")
@@ -153,13 +153,14 @@ def main():
         run_dialog(wine, probe, folder, LARGE, "question.png", ["Ja", "Nein"], QUESTION_START, "Ja")
         check("the question answered Ja solves", "b = " in probe("gettext", MAIN_TITLE, SOLUTIONS_ID)[1], "")
         close(probe, program, "")
-        # At 150 %: the same controls, each with room for its text.
-        wine.dpi = 144
-        wine.virtual_desktop = "1400x900"
-        wine.prepare()
-        program = startup_and_main_window(wine, probe, folder, gui, "-150")
-        run_dialog(wine, probe, folder, "a = 1", "error-150.png", ["Ok"], INCOMPLETE, "Ok")
-        close(probe, program, "-150")
+        # At 150 % and 200 %: the same controls, each with room for its text.
+        for dpi, percent in ((144, "150"), (192, "200")):
+            wine.dpi = dpi
+            wine.virtual_desktop = "1600x1100"
+            wine.prepare()
+            program = startup_and_main_window(wine, probe, folder, gui, f"-{percent}")
+            run_dialog(wine, probe, folder, "a = 1", f"error-{percent}.png", ["Ok"], INCOMPLETE, "Ok")
+            close(probe, program, f"-{percent}")
     finally:
         wine.stop()
         xvfb.terminate()
