@@ -82,10 +82,11 @@ install_missing() {
 
 install_missing -- "${packages[@]}"
 
-# The web page and its tests: Debian's emscripten (its optimiser needs node-acorn) and
-# Chromium for the page's tests; without recommends, which would bring
-# desktop services that nothing here uses.
-install_missing --no-install-recommends -- emscripten node-acorn chromium
+# The web page and its tests: Debian's emscripten (its optimiser needs node-acorn),
+# Chromium for the page's tests and poppler-utils' pdftotext for reading back
+# the page's printout; without recommends, which would bring desktop
+# services that nothing here uses.
+install_missing --no-install-recommends -- emscripten node-acorn chromium poppler-utils
 
 # puppeteer-core for the page's tests, exactly as package-lock.json pins it.
 # It drives the Chromium installed above and downloads no browser.

@@ -129,25 +129,40 @@ void Calculation::PrintMatrix()
     // The printout in which the question was answered "Ja" (or the box was
     // closed) shows the matrix exactly as it stands; every step after it
     // computes in doubles, as the question announced.
-    if (largeCoefficientAsked && !abortFlag && !system.inDoubles) GoOnInDoubles();
+    const bool turnsToDoubles = largeCoefficientAsked && !abortFlag && !system.inDoubles;
+    if (turnsToDoubles) GoOnInDoubles();
 
-    ReserveProtocol(protocolText.size() - sizeBefore);
+    // The exact numbers of the printout that turns to doubles can be far
+    // wider than any printout after it: the next one gives the measure.
+    if (turnsToDoubles) {
+        ++printouts_;
+    } else {
+        ReserveProtocol(protocolText.size() - sizeBefore);
+    }
 }
 
 // The protocol grows by one printout per step, to many megabytes for large
-// systems: room for the remaining steps is made at once, from the size of the
-// latest printout, instead of copying the text every time it doubles.
+// systems: room is made ahead, from the size of the latest printout, instead
+// of copying the text every time it doubles.  Exact numbers grow from step
+// to step, so twice that size is made for every remaining printout.  In
+// doubles the numbers keep their width but the printouts shrink as the
+// matrix fills with zeros and ones, so room is made for one pivot step at a
+// time, at least half the text so far.  (On the web the room is memory taken
+// at once, written or not.)
 void Calculation::ReserveProtocol(std::size_t lastPrintout)
 {
     ++printouts_;
     if (protocolText.capacity() - protocolText.size() >= 2 * lastPrintout) return;
     // the first printout, at most two in each pivot step and one for every
-    // other row; twice the latest size, since the numbers grow (room that is
-    // never written costs no memory)
+    // other row
     const std::size_t n = static_cast<std::size_t>(system.equationCount);
     const std::size_t most = 1 + n * (n + 1);
     const std::size_t left = most > printouts_ ? most - printouts_ : 1;
-    protocolText.reserve(protocolText.size() + 2 * lastPrintout * left + 256);
+    std::size_t room = 2 * lastPrintout * left;
+    if (system.inDoubles) {
+        room = std::min(room, std::max(protocolText.size() / 2, (lastPrintout + lastPrintout / 4) * (n + 1)));
+    }
+    protocolText.reserve(protocolText.size() + room + 256);
 }
 
 }  // namespace lingls

@@ -18,21 +18,30 @@
 
   // ------------------------------------------------------------ the worker
 
-  const worker = new Worker("worker.js");
+  // The worker starts a fresh module after any failure of the module; a
+  // worker that fails itself is replaced by a new one at the next call.
+  let worker = null;
   let nextCallId = 1;
   const pendingCalls = new Map();
-  worker.onmessage = (event) => {
-    const call = pendingCalls.get(event.data.id);
-    if (!call) return;
-    pendingCalls.delete(event.data.id);
-    if (event.data.error) call.reject(new Error(event.data.error));
-    else call.resolve(event.data);
-  };
-  worker.onerror = (event) => {
-    for (const call of pendingCalls.values()) call.reject(new Error(event.message || "Der Rechenteil fehlt."));
-    pendingCalls.clear();
-  };
+  function startWorker() {
+    worker = new Worker("@worker.js@");
+    worker.onmessage = (event) => {
+      const call = pendingCalls.get(event.data.id);
+      if (!call) return;
+      pendingCalls.delete(event.data.id);
+      if (event.data.error) call.reject(new Error(event.data.error));
+      else call.resolve(event.data);
+    };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      for (const call of pendingCalls.values()) call.reject(new Error("Im Rechenteil ist ein Fehler aufgetreten."));
+      pendingCalls.clear();
+      worker.terminate();
+      worker = null;
+    };
+  }
   function callWorker(kind, data = {}) {
+    if (worker === null) startWorker();
     return new Promise((resolve, reject) => {
       const id = nextCallId++;
       pendingCalls.set(id, { resolve, reject });
@@ -48,19 +57,11 @@
   // U+FFFD.  A field whose text reads the same as the run's text therefore
   // keeps what the user typed.
 
-  const HIGH_CHARACTERS = "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ";
-  const UNDEFINED_HIGH = "\u0081\u008D\u008F\u0090\u009D";
+  // Every character outside Windows-1252 (a character beyond U+FFFF counts
+  // once); the code page's five undefined bytes are none of its characters.
+  const OUTSIDE_CP1252 = /[^\u0000-\u007F\u00A0-\u00FF€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ]/gu;
   function asCalculationReadsIt(text) {
-    let out = "";
-    for (const character of text) {
-      const code = character.codePointAt(0);
-      const kept =
-        code < 0x80 ||
-        (code >= 0xa0 && code <= 0xff) ||
-        (HIGH_CHARACTERS.includes(character) && !UNDEFINED_HIGH.includes(character));
-      out += kept ? character : "\uFFFD";
-    }
-    return out;
+    return text.replace(OUTSIDE_CP1252, "\uFFFD");
   }
   function setInputKeepingTyped(text) {
     if (asCalculationReadsIt(equations.value) !== text) equations.value = text;
@@ -77,10 +78,12 @@
   }
 
   // The three fields get the fixed-width font at the chosen size; the window
-  // does this at every command, never when the size changes.
+  // does this at every command, never when the size changes.  12 points are
+  // the browser's default size (16 px unless the user chose another), so the
+  // sizes follow the user's setting.
   function setFieldFonts() {
     const points = fontSizeValue();
-    for (const field of [equations, solutions, protocol.element]) field.style.fontSize = `${points}pt`;
+    for (const field of [equations, solutions, protocol.element]) field.style.fontSize = `${points / 12}rem`;
     protocol.fontChanged();
   }
 
@@ -94,7 +97,9 @@
   const protocol = (() => {
     const element = $("protocol");
     const content = element.querySelector(".protocol-content");
-    let text = "";
+    // The blocks hold the only copy of the protocol: the page keeps no
+    // second one of many megabytes.
+    const wholeText = () => Array.from(content.children, (block) => block.textContent).join("");
     let layout = null;
     let lineHeight = 0;
     let characterWidth = 0;
@@ -139,7 +144,7 @@
     element.addEventListener("mousedown", () => selectAll(false));
     document.addEventListener("copy", (event) => {
       if (allSelected && document.activeElement === element) {
-        event.clipboardData.setData("text/plain", text);
+        event.clipboardData.setData("text/plain", wholeText());
         event.preventDefault();
       }
     });
@@ -148,22 +153,19 @@
 
     return {
       element,
-      get text() {
-        return text;
-      },
       fontChanged() {
         measure();
         sizeBlocks();
       },
       set(newText, newLayout) {
         selectAll(false);
-        text = newText;
         layout = newLayout;
         const fragment = document.createDocumentFragment();
-        for (const block of newLayout.blocks) {
+        const { starts } = newLayout;
+        for (let i = 0; i < starts.length; i += 1) {
           const span = document.createElement("span");
           span.className = "protocol-block";
-          span.textContent = block;
+          span.textContent = newText.slice(starts[i], i + 1 < starts.length ? starts[i + 1] : newText.length);
           fragment.appendChild(span);
         }
         content.replaceChildren(fragment);
@@ -172,7 +174,7 @@
         sizeBlocks();
       },
       clear() {
-        this.set("", { blocks: [], lineCounts: [], longest: 0 });
+        this.set("", { starts: [], lineCounts: [], longest: 0 });
       },
     };
   })();
@@ -219,11 +221,20 @@
   // "Nein".  Resolves with "ok", "ja", "nein", or "geschlossen" for the close
   // box and Escape (which in question mode counts as "Ja").
   const messageDialog = $("message");
+  // Both pictures are loaded now: a page left open keeps working after a
+  // newer build, whose store no longer holds this build's files, took over.
+  const PICTURES = { error: "@error.svg@", question: "@warning.svg@" };
+  const loadedPictures = Object.values(PICTURES).map((source) => {
+    const image = new Image();
+    image.src = source;
+    return image;
+  });
+  messageDialog.loadedPictures = loadedPictures; // kept as long as the page
   function showMessage(mode, text) {
     return new Promise((resolve) => {
       const buttons = $("message-buttons");
       const picture = $("message-picture");
-      picture.src = mode === "error" ? "error.svg" : "warning.svg";
+      picture.src = PICTURES[mode];
       picture.alt = mode === "error" ? "Fehler" : "Frage";
       messageDialog.setAttribute("role", mode === "error" ? "alertdialog" : "dialog");
       $("message-text").textContent = text;
@@ -274,7 +285,25 @@
 
   // ------------------------------------------------------------ the run
 
+  // During a run nothing can be typed, as in the window: the run's end
+  // rewrites the input field, which would lose what was typed meanwhile.
+  // The field is made read-only by refusing every edit rather than through
+  // its readonly property, which makes the browser lay out the whole text
+  // anew (a third of a second for a megabyte) at the start and the end of
+  // every run.
   let busy = false;
+  function setBusy(on) {
+    busy = on;
+    for (const field of [equations, protocol.element]) {
+      if (on) field.setAttribute("aria-busy", "true");
+      else field.removeAttribute("aria-busy");
+    }
+    if (on) equations.setAttribute("aria-readonly", "true");
+    else equations.removeAttribute("aria-readonly");
+  }
+  equations.addEventListener("beforeinput", (event) => {
+    if (busy) event.preventDefault();
+  });
   // The text and the answer to the question of the run on show, for "Als
   // LaTeX speichern"; null while the fields show no run.
   let shownRun = null;
@@ -294,11 +323,18 @@
   // to the question both runs are the same).
   async function calculate(text) {
     const clicked = performance.now();
-    busy = true;
-    protocol.element.setAttribute("aria-busy", "true");
+    // the page's own share of the main thread, besides the worker's
+    let pageMs = 0;
+    const onPage = (step) => {
+      const from = performance.now();
+      const value = step();
+      pageMs += performance.now() - from;
+      return value;
+    };
+    setBusy(true);
     announce("Rechnung läuft …");
     try {
-      let reply = await callWorker("solve", { text, answer: "ja" });
+      let reply = await onPage(() => callWorker("solve", { text, answer: "ja" }));
       let answered = "ja";
       let result = reply.result;
       let dialogMs = 0;
@@ -308,7 +344,7 @@
         dialogMs += performance.now() - opened;
         return value;
       };
-      setInputKeepingTyped(result.input);
+      onPage(() => setInputKeepingTyped(result.input));
       for (let i = 0; i < result.messages.length; i += 1) {
         const message = result.messages[i];
         if (message.kind === "question") {
@@ -330,7 +366,7 @@
       solutions.value = result.solution_set ? result.solution_set.text : result.solutions;
       showRun({ text, answer: answered });
       const shown = performance.now();
-      protocol.set(result.protocol, reply.layout);
+      onPage(() => protocol.set(result.protocol, reply.layout));
       playSound(result.sounds[result.sounds.length - 1]);
       announce(result.solved ? "Gelöst." : "Das Gleichungssystem kann nicht gelöst werden.");
       await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
@@ -341,15 +377,15 @@
         // the time the user took to answer the dialogs, included in totalMs
         dialogMs,
         renderMs: performance.now() - shown,
+        pageMs,
         protocolLength: result.protocol.length,
       };
     } catch (error) {
       playSound("error");
       await showMessage("error", `Die Rechnung ist fehlgeschlagen:\n${error.message}`);
     } finally {
-      busy = false;
+      setBusy(false);
       record.runs += 1;
-      protocol.element.removeAttribute("aria-busy");
     }
   }
 
@@ -410,6 +446,15 @@
   saveLatex.addEventListener("click", command(onSaveLatex));
   for (const number of [1, 2, 3, 4]) $(`example${number}`).addEventListener("click", command(() => onExample(number)));
   $("info").addEventListener("click", command(() => showAbout(0)));
+
+  // A text field prints only the part it shows: the printout takes a copy
+  // of each whole text instead.
+  window.addEventListener("beforeprint", () => {
+    for (const copy of document.querySelectorAll(".print-copy")) copy.textContent = $(copy.dataset.printOf).value;
+  });
+  window.addEventListener("afterprint", () => {
+    for (const copy of document.querySelectorAll(".print-copy")) copy.textContent = "";
+  });
 
   // ------------------------------------------------------------ start-up
 

@@ -1,51 +1,89 @@
 // The calculation runs here, away from the page, so that the page never
 // freezes: a long system takes a noticeable time and gives a protocol of many
-// megabytes.  The worker also cuts the protocol into blocks of lines for the
-// page's protocol field.
+// megabytes.  The worker also finds where the protocol's blocks of lines
+// begin, for the page's protocol field.
 "use strict";
 
-importScripts("lingls.js");
+importScripts("@lingls.js@");
 
 const LINES_PER_BLOCK = 200;
+const MODULE_FILE = "@lingls.wasm@";
 
 // How the large-coefficient question is answered in a run.
 const ANSWERS = { ja: 0, nein: 1, geschlossen: 2 };
 
-const ready = createLinGls();
+const FAILED_TEXT = "Im Rechenteil ist ein Fehler aufgetreten.";
+const NO_MEMORY_TEXT = "Der Speicher reicht für diese Rechnung nicht.";
 
-function takeText(module, pointer) {
-  if (pointer === 0) throw new Error("Kein Speicher mehr für die Rechnung.");
-  const text = module.UTF8ToString(pointer);
-  module._lingls_free(pointer);
-  return text;
+// The module is compiled once; after a failure a fresh instance of it takes
+// over, since a failed run may leave the old one's memory in any state.
+const compiled = WebAssembly.compileStreaming(fetch(MODULE_FILE)).catch(() =>
+  // a server that does not call it application/wasm
+  fetch(MODULE_FILE).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+function freshModule() {
+  const module = compiled.then((wasmModule) => new Promise((resolve, reject) => {
+    createLinGls({
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance, wasmModule), reject);
+        return {};
+      },
+    }).then(resolve, reject);
+  }));
+  // a module that cannot be had is reported to each call, not to the console
+  module.catch(() => {});
+  return module;
+}
+let ready = freshModule();
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// The run as the module reports it: five 32-bit words at output.
+function readRun(module, output) {
+  const [summary, summaryLength, protocol, protocolLength, failed] =
+    module.HEAPU32.subarray(output / 4, output / 4 + 5);
+  const text = (at, length) => decoder.decode(module.HEAPU8.subarray(at, at + length));
+  if (failed) throw new ModuleFailure(text(summary, summaryLength));
+  const result = JSON.parse(text(summary, summaryLength));
+  result.protocol = text(protocol, protocolLength);
+  return result;
 }
 
-// A run of the text through one of the module's functions (lingls_solve,
-// lingls_latex), which returns a text.
-function runText(module, run, text, answer) {
-  const size = module.lengthBytesUTF8(text) + 1;
-  const input = module._malloc(size);
-  if (input === 0) throw new Error("Kein Speicher mehr für die Rechnung.");
-  module.stringToUTF8(text, input, size);
+class ModuleFailure extends Error {}
+
+// Calls run(input, length) with the text in the module's memory.  A text
+// above the limit is not copied (input 0): the module refuses it by its
+// length.
+function withText(module, text, run) {
+  const bytes = encoder.encode(text);
+  let input = 0;
+  if (bytes.length <= module._lingls_max_input_bytes()) {
+    input = module._malloc(bytes.length + 1);
+    if (input === 0) throw new ModuleFailure(NO_MEMORY_TEXT);
+    module.HEAPU8.set(bytes, input);
+  }
   try {
-    return takeText(module, run(input, ANSWERS[answer] ?? 0));
+    return run(input, bytes.length);
   } finally {
-    module._free(input);
+    if (input !== 0) module._free(input);
   }
 }
 
 function solve(module, text, answer) {
-  return JSON.parse(runText(module, module._lingls_solve, text, answer));
+  try {
+    return withText(module, text, (input, length) => readRun(module, module._lingls_run(input, length, ANSWERS[answer] ?? 0)));
+  } finally {
+    module._lingls_release_run();
+  }
 }
 
-// The protocol as blocks of whole lines (each but the last ends with a line
-// feed, so that the blocks joined give the protocol back), with the number
-// of lines of each block and the longest line.
+// Where each block of the protocol begins (a block is LINES_PER_BLOCK whole
+// lines, each but the last ending in a line feed), with the number of lines
+// of each block and the longest line.
 function protocolBlocks(protocol) {
-  const blocks = [];
+  const starts = [0];
   const lineCounts = [];
   let longest = 0;
-  let start = 0;
   let lineStart = 0;
   let lines = 0;
   for (;;) {
@@ -53,38 +91,57 @@ function protocolBlocks(protocol) {
     const lineEnd = end === -1 ? protocol.length : end;
     if (lineEnd - lineStart > longest) longest = lineEnd - lineStart;
     lines += 1;
-    if (end === -1) {
-      blocks.push(protocol.slice(start));
-      lineCounts.push(lines);
-      break;
-    }
+    if (end === -1) break;
     lineStart = end + 1;
     if (lines === LINES_PER_BLOCK) {
-      blocks.push(protocol.slice(start, lineStart));
+      starts.push(lineStart);
       lineCounts.push(lines);
-      start = lineStart;
       lines = 0;
     }
   }
-  return { blocks, lineCounts, longest };
+  lineCounts.push(lines);
+  return { starts, lineCounts, longest };
+}
+
+// A failure of the module itself, in German: a C++ failure comes as a
+// ModuleFailure with its message, an abort or a trap as a RuntimeError,
+// memory that cannot grow as a RangeError.
+function failureText(error) {
+  if (error instanceof ModuleFailure) return error.message;
+  if (error instanceof RangeError) return NO_MEMORY_TEXT;
+  return FAILED_TEXT;
+}
+
+async function answer(data) {
+  const module = await ready;
+  if (data.kind === "examples") {
+    const examples = [1, 2, 3, 4].map((n) => {
+      const pointer = module._lingls_example(n);
+      const text = module.UTF8ToString(pointer);
+      module._lingls_free(pointer);
+      return text;
+    });
+    return { examples };
+  }
+  if (data.kind === "latex") {
+    const latex = withText(module, data.text, (input, length) => module._lingls_latex(input, length, ANSWERS[data.answer] ?? 0));
+    if (latex === 0) throw new ModuleFailure(FAILED_TEXT);
+    const text = module.UTF8ToString(latex);
+    module._lingls_free(latex);
+    return { latex: text };
+  }
+  const started = performance.now();
+  const result = solve(module, data.text, data.answer);
+  const layout = protocolBlocks(result.protocol);
+  return { result, layout, milliseconds: performance.now() - started };
 }
 
 self.onmessage = async (event) => {
-  const { id, kind } = event.data;
+  const { id } = event.data;
   try {
-    const module = await ready;
-    if (kind === "examples") {
-      const examples = [1, 2, 3, 4].map((n) => takeText(module, module._lingls_example(n)));
-      self.postMessage({ id, examples });
-    } else if (kind === "solve") {
-      const started = performance.now();
-      const result = solve(module, event.data.text, event.data.answer);
-      const layout = protocolBlocks(result.protocol);
-      self.postMessage({ id, result, layout, milliseconds: performance.now() - started });
-    } else if (kind === "latex") {
-      self.postMessage({ id, latex: runText(module, module._lingls_latex, event.data.text, event.data.answer) });
-    }
+    self.postMessage({ id, ...(await answer(event.data)) });
   } catch (error) {
-    self.postMessage({ id, error: String(error && error.message ? error.message : error) });
+    ready = freshModule();
+    self.postMessage({ id, error: failureText(error) });
   }
 };

@@ -13,7 +13,15 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
-import { cliJson, randomGenerator, randomSystemText, runCases, siteIsBuilt, skipUnless } from "./support.mjs";
+import {
+  assetPath,
+  cliJson,
+  randomGenerator,
+  randomSystemText,
+  runCases,
+  siteIsBuilt,
+  skipUnless,
+} from "./support.mjs";
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -30,18 +38,38 @@ assert.ok(cli && fs.existsSync(cli), `no lingls-cli at ${cli}`);
 
 // The module as the page's worker uses it.  The module's own loader would
 // fetch the .wasm file, which node cannot do for a path: hand it the bytes.
-const createLinGls = createRequire(import.meta.url)(path.join(site, "lingls.js"));
-const wasm = await createLinGls({ wasmBinary: fs.readFileSync(path.join(site, "lingls.wasm")) });
+const createLinGls = createRequire(import.meta.url)(assetPath(site, "lingls.js"));
+const wasm = await createLinGls({ wasmBinary: fs.readFileSync(assetPath(site, "lingls.wasm")) });
 const ANSWERS = { ja: 0, nein: 1 };
+// Calls run(input, length) with the text in the module's memory.  The text
+// goes in with its length: a NUL in it is a character like any other.
+function withText(text, run) {
+  const bytes = Buffer.from(text, "utf8");
+  const input = wasm._malloc(bytes.length + 1);
+  wasm.HEAPU8.set(bytes, input);
+  try {
+    return run(input, bytes.length);
+  } finally {
+    wasm._free(input);
+  }
+}
+
 function wasmJson(text, answer) {
-  const size = wasm.lengthBytesUTF8(text) + 1;
-  const input = wasm._malloc(size);
-  wasm.stringToUTF8(text, input, size);
-  const output = wasm._lingls_solve(input, ANSWERS[answer]);
-  wasm._free(input);
+  const output = withText(text, (input, length) => wasm._lingls_solve(input, length, ANSWERS[answer]));
   const json = wasm.UTF8ToString(output);
   wasm._lingls_free(output);
   return json;
+}
+
+// The page's form of the same run (lingls_run): the JSON object without the
+// protocol, and the protocol beside it.
+function wasmRun(text, answer) {
+  const output = withText(text, (input, length) => wasm._lingls_run(input, length, ANSWERS[answer]));
+  const [summary, summaryLength, protocol, protocolLength, failed] = wasm.HEAPU32.subarray(output / 4, output / 4 + 5);
+  const decode = (at, length) => Buffer.from(wasm.HEAPU8.subarray(at, at + length)).toString("utf8");
+  const run = { failed, summary: decode(summary, summaryLength), protocol: failed ? null : decode(protocol, protocolLength) };
+  wasm._lingls_release_run();
+  return run;
 }
 
 // ------------------------------------------------------------ edge table
@@ -89,6 +117,10 @@ const EDGE_CASES = [
   ["large decimal", "1234567,891a + b = 1\na - b = 0"],
   ["many decimals", "0,000001a + b = 1\na - b = 0"],
   ["number beyond doubles", `${"9".repeat(400)}a + b = 1\na - b = 0`],
+  ["NUL between equations", "x + y = 3\nx - y = 1\u0000\nx + 2y = 7"],
+  ["NUL at the start", "\u0000x + y = 3\nx - y = 1"],
+  ["NUL at the end", "x + y = 3\nx - y = 1\u0000"],
+  ["NUL only", "\u0000"],
 ];
 
 // ------------------------------------------------------------ random systems
@@ -161,6 +193,29 @@ for (const number of [1, 2, 3, 4]) {
     assert.equal(wasmJson(text, "ja"), cliJson(cli, "", { example: number }));
   }]);
 }
+// lingls_run gives the same run as lingls_solve, only split.
+for (const [name, text] of [EDGE_CASES[7], EDGE_CASES[23], EDGE_CASES[37], EDGE_CASES.at(-4)]) {
+  cases.push([`the page's split form: ${name}`, () => {
+    const run = wasmRun(text, "ja");
+    const expected = JSON.parse(cliJson(cli, text));
+    assert.equal(run.failed, 0);
+    assert.equal(run.protocol, expected.protocol);
+    assert.deepEqual({ ...JSON.parse(run.summary), protocol: expected.protocol }, expected);
+  }]);
+}
+cases.push(["the page refuses an input above the command line's limit, by its length alone", () => {
+  const run = wasmRun("", "ja");
+  assert.equal(run.failed, 0);
+  const limit = wasm._lingls_max_input_bytes();
+  assert.equal(limit, 128 * 2 ** 20);
+  const output = wasm._lingls_run(0, limit + 1, 0);
+  const [summary, summaryLength, , , failed] = wasm.HEAPU32.subarray(output / 4, output / 4 + 5);
+  assert.equal(failed, 1);
+  assert.equal(Buffer.from(wasm.HEAPU8.subarray(summary, summary + summaryLength)).toString("utf8"),
+    "Die Eingabe ist zu groß: mehr als 128 MiB werden nicht gelesen.");
+  wasm._lingls_release_run();
+}]);
+
 const random = randomGenerator(seed);
 let mismatches = 0;
 const randomCases = [];

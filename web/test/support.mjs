@@ -22,7 +22,14 @@ export function skipUnless(condition, reason) {
 }
 
 export function siteIsBuilt(siteDir) {
-  return fs.existsSync(path.join(siteDir, "lingls.wasm")) && fs.existsSync(path.join(siteDir, "index.html"));
+  return fs.existsSync(path.join(siteDir, "assets.json")) && fs.existsSync(path.join(siteDir, "index.html"));
+}
+
+// The file in the page's folder that holds an asset («app.js»), whose name
+// carries its content's hash.
+export function assetPath(siteDir, name) {
+  const names = JSON.parse(fs.readFileSync(path.join(siteDir, "assets.json"), "utf8"));
+  return path.join(siteDir, names[name]);
 }
 
 // Chromium on PATH (Debian's package puts it at /usr/bin/chromium), or the
@@ -77,8 +84,11 @@ const TYPES = {
 };
 
 // Serves the folder on 127.0.0.1 at a free port.  close() stops the server
-// and drops its open connections, so the page is really offline afterwards.
-export async function serve(folder) {
+// and drops its open connections, so the page is really offline afterwards;
+// setFolder(other) serves another folder from then on.  With plain: true it
+// answers as python3 -m http.server does: no Cache-Control, only a
+// Last-Modified (here long ago, which lets the browser keep a file for weeks).
+export async function serve(folder, { plain = false } = {}) {
   const sockets = new Set();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
@@ -87,10 +97,8 @@ export async function serve(folder) {
       response.writeHead(404).end("not found");
       return;
     }
-    response.writeHead(200, {
-      "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-      "Cache-Control": "no-cache",
-    });
+    const caching = plain ? { "Last-Modified": "Mon, 02 Jan 2023 10:00:00 GMT" } : { "Cache-Control": "no-cache" };
+    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream", ...caching });
     fs.createReadStream(file).pipe(response);
   });
   server.on("connection", (socket) => {
@@ -101,6 +109,9 @@ export async function serve(folder) {
   const { port } = server.address();
   return {
     url: `http://127.0.0.1:${port}/`,
+    setFolder: (other) => {
+      folder = other;
+    },
     close: () =>
       new Promise((resolve) => {
         for (const socket of sockets) socket.destroy();
