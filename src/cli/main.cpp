@@ -8,6 +8,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(_WIN32)
+#include "cli/windows_streams.h"
+#endif
 
 #include "calc/check.h"
 #include "calc/cp1252.h"
@@ -76,6 +79,9 @@ int ReadInput(const char* path, std::string& input)
     const std::string name = path != nullptr ? lingls::cli::QuotedFileName(path) : "die Standardeingabe";
     std::FILE* in = path != nullptr ? std::fopen(path, "rb") : stdin;
     if (in == nullptr) {
+#if defined(_WIN32)
+        errno = lingls::cli::OpenErrorOnWindows(path, errno);
+#endif
         std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name.c_str(),
                      lingls::cli::ReadErrorText(errno).c_str());
         return 2;
@@ -119,6 +125,9 @@ int main(int argc, char** argv)
     // of its own, which goes back to the system when the text is freed,
     // instead of staying in the heap (glibc raises the threshold otherwise).
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+#if defined(_WIN32)
+    lingls::cli::UseBinaryStandardStreams();
 #endif
 
     const lingls::cli::Options cli = lingls::cli::ParseOptions(argc, argv);
