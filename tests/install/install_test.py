@@ -376,7 +376,7 @@ def test_source_tarball():
         members = run(["tar", "-tJf", tarballs[0]]).stdout.splitlines()
         check_equal("tarball: one top folder", sorted({m.split("/", 1)[0] for m in members}), [top])
         check(f"tarball: {top}/CMakeLists.txt", f"{top}/CMakeLists.txt" in members)
-        strays = [m for m in members if re.search(r"/(\.git|build[^/]*|node_modules)(/|$)", m)]
+        strays = [m for m in members if re.search(r"/(\.git|build[^/]*|node_modules)/", m) or m.endswith("/.git")]
         check_equal("tarball: no build folders, no git", strays, [])
         run(["tar", "-xJf", tarballs[0], "-C", out])
         build_tarball(os.path.join(out, top), os.path.join(out, "build"), os.path.join(out, "destdir"))
