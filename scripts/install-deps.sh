@@ -8,7 +8,8 @@
 # after it are tools for single scripts, not for the build or the tests:
 #   --screenshots  scripts/screenshot.sh (xdotool, ImageMagick's import)
 #   --pictures     res/make-icons.sh (rsvg-convert, ImageMagick)
-#   --packaging    scripts/make-deb.sh (lintian; dpkg-dev is in the tests)
+#   --packaging    scripts/make-deb.sh (lintian; dpkg-dev is in the tests) and
+#                  scripts/clean-room-test.sh (debootstrap)
 #   --bench        bench/sympy_compare.py (SymPy) and bench/memory.sh (time)
 #   --windows      scripts/make-windows.sh and its tests under Wine; also
 #                  builds the static wxMSW once (windows/build-wxmsw.sh)
@@ -39,7 +40,7 @@ tests=(
 )
 screenshots=(xvfb xdotool imagemagick)
 pictures=(librsvg2-bin imagemagick)
-packaging=(lintian dpkg-dev file fakeroot)
+packaging=(lintian dpkg-dev file fakeroot debootstrap)
 bench=(python3-sympy time)
 # The cross compiler, Wine to run what it makes, NSIS for the installer,
 # GoogleTest's sources (built for Windows by the tests), apt-get source's
@@ -90,6 +91,12 @@ install_missing -- "${packages[@]}"
 # the page's printout; without recommends, which would bring desktop
 # services that nothing here uses.
 install_missing --no-install-recommends -- emscripten node-acorn chromium poppler-utils
+# npm for the page's test packages: Debian 12's nodejs comes without it.  A
+# node from elsewhere that brings its own npm keeps it (Debian's npm would
+# replace that node).
+if ! command -v npm >/dev/null; then
+  install_missing --no-install-recommends -- npm
+fi
 
 # puppeteer-core for the page's tests, exactly as package-lock.json pins it.
 # It drives the Chromium installed above and downloads no browser.

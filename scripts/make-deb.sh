@@ -6,7 +6,10 @@
 # The build uses the distribution's compiler and linker flags
 # (dpkg-buildflags: hardening, optimisation), leaves out tests and
 # benchmarks and the web page, and puts lingls_VERSION-RELEASE_ARCH.deb into BUILD-DIR.
-# Ends with status 1 if lintian reports an error or a warning.
+# It builds on as many processors as DEB_BUILD_OPTIONS=parallel=N names
+# (default: all), and the package's times are those of the release day
+# (cpack sets SOURCE_DATE_EPOCH from it unless it is set already, see
+# packaging/cpack-options.cmake), so that two builds give the same bytes.  Ends with status 1 if lintian reports an error or a warning.
 # Needs: bash scripts/install-deps.sh --packaging
 set -euo pipefail
 
@@ -22,8 +25,12 @@ export CPPFLAGS="$(dpkg-buildflags --get CPPFLAGS)"
 export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-  -DLINGLS_TESTS=OFF -DLINGLS_BENCHMARKS=OFF -DLINGLS_WEB=OFF
-cmake --build "$build" -j"$(nproc)"
+  -DBUILD_TESTING=OFF -DLINGLS_BENCHMARKS=OFF -DLINGLS_WEB=OFF
+jobs=$(nproc)
+if [[ " ${DEB_BUILD_OPTIONS:-} " =~ [[:space:],]parallel=([0-9]+)[[:space:],] ]]; then
+  jobs=${BASH_REMATCH[1]}
+fi
+cmake --build "$build" -j"$jobs"
 rm -f "$build"/lingls_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/lingls_*.deb)

@@ -73,7 +73,7 @@ add_custom_command(OUTPUT ${LINGLS_SETUP}
   VERBATIM)
 add_custom_target(installer ALL DEPENDS ${LINGLS_SETUP})
 
-if(LINGLS_TESTS)
+if(BUILD_TESTING)
   enable_testing()
   add_subdirectory(tests/windows)
 endif()

@@ -120,7 +120,7 @@ def large(cli, path):
 
 def main():
     if shutil.which("pdflatex") is None or shutil.which("pdftotext") is None:
-        if os.environ.get("CI"):
+        if os.environ.get("LINGLS_NO_SKIP"):
             print("pdflatex or pdftotext is missing (texlive-latex-base, texlive-lang-german, poppler-utils)")
             return 1
         print("skipped: pdflatex or pdftotext is missing")

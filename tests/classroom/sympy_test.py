@@ -23,7 +23,7 @@ from fractions import Fraction
 try:
     import sympy
 except ImportError:
-    if os.environ.get("CI"):
+    if os.environ.get("LINGLS_NO_SKIP"):
         raise
     print("skipped: SymPy is missing (python3-sympy)")
     sys.exit(77)

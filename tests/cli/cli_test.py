@@ -431,15 +431,22 @@ def test_utf8():
 
 # ---------------------------------------------------------------- locale
 
-def locale_available(name):
-    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
-    wanted = name.lower().replace("-", "")
-    return any(entry.lower().replace("-", "") == wanted for entry in listed)
+def decimal_point_under(name):
+    """The decimal point of C's printf under the locale, as the program gets it:
+    in a child process with this test's environment (LOCPATH included, where
+    ctest makes the locale), or None when the locale cannot be set."""
+    probe = ("import locale\n"
+             "try:\n    locale.setlocale(locale.LC_ALL, '')\n"
+             "except locale.Error:\n    raise SystemExit(1)\n"
+             "print(locale.localeconv()['decimal_point'], end='')\n")
+    result = subprocess.run([sys.executable, "-c", probe], capture_output=True, text=True,
+                            env=environment(name))
+    return result.stdout if result.returncode == 0 else None
 
 
 def test_locale():
     german = "de_DE.UTF-8"
-    check(f"locale {german} is there (ctest makes it into LOCPATH)", locale_available(german), "")
+    check_equal(f"locale {german}: decimal comma (ctest makes it into LOCPATH)", decimal_point_under(german), ",")
     decimal = run([], DECIMAL_RESULT, locale=german)
     check("decimal result under de_DE", decimal.out.endswith(b"x = 333.3333333333\n\ny = 0.3333333333\n"),
           repr(decimal.out[-50:]))

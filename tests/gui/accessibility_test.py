@@ -11,7 +11,8 @@ desktop session) and checks:
 
 Usage: accessibility_test.py XVFB-RUN PROGRAM LINGLS-CLI
 Exit status 77 (skipped) when python3-pyatspi, dbus-run-session or the
-AT-SPI bus is missing, except on CI, where that fails.
+AT-SPI bus is missing, except with LINGLS_NO_SKIP set (.ci/run), where
+that fails.
 """
 
 import json
@@ -213,7 +214,7 @@ def main():
     missing = missing_tools()
     if missing:
         print("accessibility_test: missing %s" % ", ".join(missing), file=sys.stderr)
-        sys.exit(1 if os.environ.get("CI") == "true" else SKIPPED)
+        sys.exit(1 if os.environ.get("LINGLS_NO_SKIP") else SKIPPED)
     if os.environ.get(INNER) != "1":
         run_inside_private_session(sys.argv[1])
     Window.program, Window.cli = sys.argv[2], sys.argv[3]

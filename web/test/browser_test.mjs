@@ -225,8 +225,14 @@ const groups = {
         assert.equal(await page.$eval("#frame", (frame) => frame.hidden), true, "no main window under the picture");
         assert.match(await page.$eval("#about", (about) => about.textContent), /Version 6\.4/);
         assert.equal(await page.$eval("#about img", (img) => img.complete && img.naturalWidth), 278);
-        await sleep(2500);
-        assert.equal(await page.$eval("#about", (about) => about.open), true, "still open after 2.5 s");
+        // 2.5 s after the page showed the picture, not after the checks
+        // above, which take a while on a busy two-processor machine.
+        const openAt2500 = await page.evaluate(async () => {
+          const left = window.linGlsPage.aboutShownAt + 2500 - performance.now();
+          await new Promise((resolve) => setTimeout(resolve, Math.max(0, left)));
+          return document.getElementById("about").open;
+        });
+        assert.equal(openAt2500, true, "still open after 2.5 s");
         await page.waitForFunction(() => !document.getElementById("about").open, { timeout: 4000 });
         const closedAfter = await page.evaluate(() => window.linGlsPage.aboutClosedAt - window.linGlsPage.aboutShownAt);
         assert.ok(closedAfter >= 2990 && closedAfter < 6000, `closed after ${closedAfter} ms`);

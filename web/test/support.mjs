@@ -9,12 +9,14 @@ import path from "node:path";
 // Exit code for "not run here", which CTest reports as skipped.
 export const SKIP = 77;
 
-// Skips the test when something it needs is missing, except on CI, which
-// installs everything and must not pass by skipping.
+// Skips the test when something it needs is missing, except where
+// LINGLS_NO_SKIP is set (.ci/run sets it): there everything is installed and
+// no test may pass by skipping.  Not the generic CI, which every hosted
+// runner sets, whether it has installed the web tools or not.
 export function skipUnless(condition, reason) {
   if (condition) return;
-  if (process.env.CI) {
-    console.error(`FAILED: ${reason} (CI installs it with scripts/install-deps.sh)`);
+  if (process.env.LINGLS_NO_SKIP) {
+    console.error(`FAILED: ${reason} (LINGLS_NO_SKIP is set; scripts/install-deps.sh installs it)`);
     process.exit(1);
   }
   console.log(`SKIPPED: ${reason}`);
