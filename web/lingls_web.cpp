@@ -25,21 +25,21 @@
 #include "calc/examples.h"
 #include "calc/json_output.h"
 #include "calc/latex_document.h"
+#include "calc/limits.h"
 #include "calc/run_result.h"
-#include "cli/read_input.h"
 
 namespace {
 
 // The page's input limit is the command line's: the same text gives the
 // same answer in both.
-constexpr std::size_t maxInputBytes = lingls::cli::maxInputBytes;
+using lingls::maxInputBytes;
 
 const char* const outOfMemoryText = "Der Speicher reicht für diese Rechnung nicht.";
 const char* const failureText = "Im Rechenteil ist ein Fehler aufgetreten.";
 
 std::string TooLargeText()
 {
-    return "Die Eingabe ist zu groß: mehr als " + std::to_string(maxInputBytes >> 20) +
+    return "Die Eingabe ist zu groß: mehr als " + std::to_string(lingls::maxInputMiB) +
            " MiB werden nicht gelesen.";
 }
 
