@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "calc/answer_names.h"
 #include "calc/classroom_json.h"
 #include "calc/cp1252.h"
 
@@ -76,17 +77,6 @@ private:
     Sink sink_;
     std::string buffer_;
 };
-
-const char* AnswerName(DialogAnswer answer)
-{
-    switch (answer) {
-    case DialogAnswer::Yes: return "ja";
-    case DialogAnswer::No: return "nein";
-    case DialogAnswer::Closed: return "ja";  // closing the question box counts as "Ja"
-    case DialogAnswer::Ok: break;
-    }
-    return "ok";
-}
 
 void Write(JsonWriter& json, const RunResult& result)
 {
