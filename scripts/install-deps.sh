@@ -2,13 +2,14 @@
 # Installs the Debian 12 packages that LinGls needs, as root.  Installs only
 # what is missing, so a second run changes nothing.
 #
-#   bash scripts/install-deps.sh [--screenshots] [--pictures] [--packaging] [--all]
+#   bash scripts/install-deps.sh [--screenshots] [--pictures] [--packaging] [--benchmarks] [--all]
 #
 # Without options: what building, running and every test need.  The groups
 # after it are tools for single scripts, not for the build or the tests:
 #   --screenshots  scripts/screenshot.sh (xdotool, ImageMagick's import)
 #   --pictures     res/make-icons.sh (rsvg-convert, ImageMagick)
 #   --packaging    scripts/make-deb.sh (lintian; dpkg-dev is in the tests)
+#   --benchmarks   bench/memory.sh (GNU time for the peak memory)
 set -euo pipefail
 
 # Building and running.  libgtk-3-dev is named although wxWidgets brings it:
@@ -37,6 +38,7 @@ tests=(
 screenshots=(xvfb xdotool imagemagick)
 pictures=(librsvg2-bin imagemagick)
 packaging=(lintian dpkg-dev file fakeroot)
+benchmarks=(time)
 
 packages=("${build[@]}" "${tests[@]}")
 for option in "$@"; do
@@ -44,7 +46,8 @@ for option in "$@"; do
     --screenshots) packages+=("${screenshots[@]}") ;;
     --pictures) packages+=("${pictures[@]}") ;;
     --packaging) packages+=("${packaging[@]}") ;;
-    --all) packages+=("${screenshots[@]}" "${pictures[@]}" "${packaging[@]}") ;;
+    --benchmarks) packages+=("${benchmarks[@]}") ;;
+    --all) packages+=("${screenshots[@]}" "${pictures[@]}" "${packaging[@]}" "${benchmarks[@]}") ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done
