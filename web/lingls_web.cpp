@@ -86,7 +86,8 @@ lingls::RunResult Solve(const char* utf8Input, std::size_t length, int answer)
 {
     lingls::RunOptions options;
     options.questionAnswer = AnswerOfCode(answer);
-    return lingls::SolveText(lingls::TypedTextFromUtf8(std::string(utf8Input, length)), options);
+    std::string input = lingls::TypedTextFromUtf8(std::string(utf8Input, length), &options.typedOutside);
+    return lingls::SolveText(std::move(input), options);
 }
 
 // What lingls_run hands over; the page reads it as five 32-bit words.  The

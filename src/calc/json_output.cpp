@@ -78,6 +78,33 @@ private:
     std::string buffer_;
 };
 
+// The input field as the window and the page show it: a typed character
+// that the code page lacks stands as typed, where the plain conversion of
+// the run's text would give U+FFFD (which is also what an invalid byte
+// stays).
+void WriteInput(JsonWriter& json, const RunResult& result)
+{
+    if (result.typedOutside.empty()) {
+        json.String(result.input);
+        return;
+    }
+    std::string converted;
+    {
+        JsonWriter plain([&converted](std::string_view part) { converted += part; });
+        plain.String(result.input);
+    }
+    constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    std::size_t from = 0;
+    for (const std::string& typed : result.typedOutside) {
+        const std::size_t at = converted.find(replacement, from);
+        if (at == std::string::npos) break;
+        json.Raw(std::string_view(converted).substr(from, at - from));
+        json.Raw(typed);
+        from = at + replacement.size();
+    }
+    json.Raw(std::string_view(converted).substr(from));
+}
+
 void Write(JsonWriter& json, const RunResult& result)
 {
     json.Raw("{\"format\": ");
@@ -85,7 +112,7 @@ void Write(JsonWriter& json, const RunResult& result)
     json.Raw(",\n \"solved\": ");
     json.Raw(result.solved ? "true" : "false");
     json.Raw(",\n \"input\": ");
-    json.String(result.input);
+    WriteInput(json, result);
     json.Raw(",\n \"solutions\": ");
     json.String(result.solutions);
     json.Raw(",\n \"protocol\": ");

@@ -53,9 +53,11 @@
   // ------------------------------------------------------------ Windows-1252
   //
   // The calculation works on Windows-1252 text; every other character reads
-  // as a byte that it refuses ("Unzulässiges Zeichen.") and comes back as
-  // U+FFFD.  A field whose text reads the same as the run's text therefore
-  // keeps what the user typed.
+  // as a byte that it refuses ("Unzulässiges Zeichen.").  The run's input
+  // comes back with those characters as typed; one that the page's text
+  // encoding already made U+FFFD (a lone surrogate) comes back as U+FFFD.  A
+  // field whose text reads the same as the run's text keeps what the user
+  // typed.
 
   // Every character outside Windows-1252 (a character beyond U+FFFF counts
   // once); the code page's five undefined bytes are none of its characters.
@@ -64,7 +66,7 @@
     return text.replace(OUTSIDE_CP1252, "\uFFFD");
   }
   function setInputKeepingTyped(text) {
-    if (asCalculationReadsIt(equations.value) !== text) equations.value = text;
+    if (equations.value !== text && asCalculationReadsIt(equations.value) !== text) equations.value = text;
   }
 
   // ------------------------------------------------------------ fonts
