@@ -16,7 +16,7 @@ for program in "$cli" "$input"; do
 done
 
 if [[ ! -x /usr/bin/time ]]; then
-  echo "memory.sh: /usr/bin/time is missing (bash scripts/install-deps.sh --benchmarks)" >&2
+  echo "memory.sh: /usr/bin/time is missing (bash scripts/install-deps.sh --bench)" >&2
   exit 2
 fi
 

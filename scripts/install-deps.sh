@@ -2,14 +2,16 @@
 # Installs the Debian 12 packages that LinGls needs, as root.  Installs only
 # what is missing, so a second run changes nothing.
 #
-#   bash scripts/install-deps.sh [--screenshots] [--pictures] [--packaging] [--benchmarks] [--all]
+#   bash scripts/install-deps.sh [--screenshots] [--pictures] [--packaging] [--bench] [--windows] [--all]
 #
 # Without options: what building, running and every test need.  The groups
 # after it are tools for single scripts, not for the build or the tests:
 #   --screenshots  scripts/screenshot.sh (xdotool, ImageMagick's import)
 #   --pictures     res/make-icons.sh (rsvg-convert, ImageMagick)
 #   --packaging    scripts/make-deb.sh (lintian; dpkg-dev is in the tests)
-#   --benchmarks   bench/memory.sh (GNU time for the peak memory)
+#   --bench        bench/sympy_compare.py (SymPy) and bench/memory.sh (time)
+#   --windows      scripts/make-windows.sh and its tests under Wine; also
+#                  builds the static wxMSW once (windows/build-wxmsw.sh)
 set -euo pipefail
 
 # Building and running.  libgtk-3-dev is named although wxWidgets brings it:
@@ -38,16 +40,22 @@ tests=(
 screenshots=(xvfb xdotool imagemagick)
 pictures=(librsvg2-bin imagemagick)
 packaging=(lintian dpkg-dev file fakeroot)
-benchmarks=(time)
+bench=(python3-sympy time)
+# The cross compiler, Wine to run what it makes, NSIS for the installer,
+# GoogleTest's sources (built for Windows by the tests), apt-get source's
+# unpacker, and the X server and ImageMagick for the window's test.
+windows=(g++-mingw-w64-x86-64-posix wine wine64 nsis googletest dpkg-dev xvfb xauth imagemagick)
 
 packages=("${build[@]}" "${tests[@]}")
+with_windows=false
 for option in "$@"; do
   case "$option" in
     --screenshots) packages+=("${screenshots[@]}") ;;
     --pictures) packages+=("${pictures[@]}") ;;
     --packaging) packages+=("${packaging[@]}") ;;
-    --benchmarks) packages+=("${benchmarks[@]}") ;;
-    --all) packages+=("${screenshots[@]}" "${pictures[@]}" "${packaging[@]}" "${benchmarks[@]}") ;;
+    --bench) packages+=("${bench[@]}") ;;
+    --windows) packages+=("${windows[@]}"); with_windows=true ;;
+    --all) packages+=("${screenshots[@]}" "${pictures[@]}" "${packaging[@]}" "${bench[@]}") ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done
@@ -90,4 +98,14 @@ if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.lingls-pack
   echo "Installing the npm packages of web/test"
   (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
   cp "$web_tests/package-lock.json" "$web_tests/node_modules/.lingls-package-lock.json"
+fi
+
+# wxWidgets for Windows, from Debian's source package of the version that the
+# Linux build uses: apt-get source needs a deb-src entry, in a file of its own.
+if $with_windows; then
+  windows_dir="$(cd "$(dirname "$0")/.." && pwd)/windows"
+  if [[ $(bash "$windows_dir/write-deb-src.sh") == written ]]; then
+    apt-get update -q
+  fi
+  bash "$windows_dir/build-wxmsw.sh"
 fi

@@ -11,6 +11,7 @@
 
 namespace {
 
+#ifdef __WXGTK__
 // The program draws nothing with OpenGL, but GTK looks for it on every
 // start (it loads the OpenGL driver to choose its visuals), which costs
 // tens of milliseconds and, with Mesa's software driver, about 50 MB.
@@ -18,6 +19,7 @@ namespace {
 // static initialisation, it is in place before that.  A value the user has
 // set stays.
 const bool openGlProbingSwitchedOff = std::getenv("GDK_GL") == nullptr && setenv("GDK_GL", "disable", 0) == 0;
+#endif
 
 }  // namespace
 
@@ -27,9 +29,11 @@ bool wxDigitalDemoApp::OnInit()
     // language, as in every other GTK program; no text of the calculation
     // depends on the locale.
     wxUILocale::UseDefault();
+#ifdef __WXGTK__
     // GTK has read it; programs started from here (the web browser of the
     // About box's link) must not inherit it.
     if (openGlProbingSwitchedOff) unsetenv("GDK_GL");
+#endif
     wxInitAllImageHandlers();
     lingls::desktop::UseApplicationId(*this);
     {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "calc/byte_blocks.h"
+
 namespace lingls {
 namespace {
 
@@ -100,13 +102,8 @@ void AppendUtf8OfCp1252(std::string& out, unsigned char byte)
 
 std::size_t AsciiPrefixLength(std::string_view bytes)
 {
-    // eight bytes at a time: protocols are megabytes of nearly only ASCII
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        if ((word & 0x8080808080808080ULL) != 0) break;
-    }
+    // the bytes from 0x80 on are the negative ones
+    std::size_t i = UnflaggedLength(bytes, [](ByteBlock block) { return block < 0; });
     while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
     return i;
 }

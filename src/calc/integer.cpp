@@ -1,9 +1,11 @@
 #include "calc/integer.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace lingls {
 namespace {
@@ -18,6 +20,121 @@ bool SmallMagnitude(const Integer& number, std::uint64_t& magnitude)
     return true;
 }
 
+__extension__ using Wide = unsigned __int128;
+
+// Writes the 19 digits of value below 10^19, with leading zeros; returns
+// the end.
+char* AppendPadded(char* at, std::uint64_t value)
+{
+    for (int i = 18; i >= 0; --i) {
+        at[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return at + 19;
+}
+
+// The magnitude as one wide machine number, when it has at most two 64-bit
+// limbs.
+bool WideMagnitude(const Integer& number, Wide& magnitude)
+{
+    const auto& backend = number.backend();
+    if (sizeof(mp::limb_type) != 8 || backend.size() > 2) return false;
+    magnitude = backend.limbs()[0];
+    if (backend.size() == 2) magnitude |= static_cast<Wide>(backend.limbs()[1]) << 64;
+    return true;
+}
+
+Integer IntegerOfWide(Wide value)
+{
+    Integer number = static_cast<std::uint64_t>(value >> 64);
+    number <<= 64;
+    number |= static_cast<std::uint64_t>(value);
+    return number;
+}
+
+int TrailingZeros(Wide value)  // value > 0
+{
+    const auto low = static_cast<std::uint64_t>(value);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(value >> 64));
+}
+
+// Binary gcd of u, v > 0 below 2^128, every run of zero bits shifted out at
+// once (Boost's shifts them one by one); within one word std::gcd.
+Wide WideGcd(Wide u, Wide v)
+{
+    const int common = TrailingZeros(u | v);
+    u >>= TrailingZeros(u);
+    do {
+        v >>= TrailingZeros(v);
+        if (u > v) std::swap(u, v);
+        v -= u;
+    } while (v != 0 && (u >> 64) + (v >> 64) != 0);
+    if (v != 0) u = std::gcd(static_cast<std::uint64_t>(u), static_cast<std::uint64_t>(v));
+    return u << common;
+}
+
+// The gcd of magnitudes a >= b > 0 once b is below 2^128: one remainder
+// brings a below b too.
+Integer GcdBelowTwoLimbs(Integer a, const Integer& b)
+{
+    Wide x = 0, y = 0;
+    if (!WideMagnitude(a, x)) {
+        a %= b;
+        if (a.is_zero()) return b;
+        WideMagnitude(a, x);
+    }
+    WideMagnitude(b, y);
+    return IntegerOfWide(WideGcd(x, y));
+}
+
+// Lehmer's gcd for magnitudes a >= b > 0 of any size.  The Euclidean steps
+// of large numbers are decided by their leading digits: the leading 62 bits
+// of both run the steps in machine words, as long as the quotients cannot
+// differ from those of the whole numbers, and one combination of the whole
+// numbers then does all of these steps at once (about 30 bits a round
+// instead of the one or two of a binary gcd).  Below three limbs the gcd
+// goes on in machine words.
+Integer LehmerGcd(Integer a, Integer b)
+{
+    // the combinations are built in numbers that keep their memory from
+    // round to round
+    Integer nextA, nextB, term;
+    const auto combine = [&term](Integer& out, const Integer& x, std::int64_t p, const Integer& y, std::int64_t q) {
+        out = x;
+        out *= p;
+        term = y;
+        term *= q;
+        out += term;
+    };
+    while (!b.is_zero() && b.backend().size() > 2) {
+        const unsigned shift = static_cast<unsigned>(mp::msb(a)) - 61;
+        std::int64_t x = static_cast<std::int64_t>(static_cast<std::uint64_t>(a >> shift));
+        std::int64_t y = static_cast<std::int64_t>(static_cast<std::uint64_t>(b >> shift));
+        // x, y stay below 2^62, and so do x + A, y + C, x + B and y + D,
+        // none of them negative (Knuth, Algorithm 4.5.2L).
+        std::int64_t A = 1, B = 0, C = 0, D = 1;
+        while (y + C != 0 && y + D != 0) {
+            const std::int64_t q = (x + A) / (y + C);
+            if (q != (x + B) / (y + D)) break;
+            A = std::exchange(C, A - q * C);
+            B = std::exchange(D, B - q * D);
+            x = std::exchange(y, x - q * y);
+        }
+        if (B == 0) {
+            // the leading digits decided no step: one full division
+            Integer remainder = a % b;
+            a = std::move(b);
+            b = std::move(remainder);
+        } else {
+            combine(nextA, a, A, b, B);
+            combine(nextB, a, C, b, D);
+            a.swap(nextA);
+            b.swap(nextB);
+        }
+    }
+    return b.is_zero() ? a : GcdBelowTwoLimbs(std::move(a), b);
+}
+
 }  // namespace
 
 void AppendDigitsOf(std::string& out, const Integer& number)
@@ -26,6 +143,26 @@ void AppendDigitsOf(std::string& out, const Integer& number)
     if (SmallMagnitude(number, small)) {
         char buffer[24];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, small).ptr;
+        out.append(buffer, end);
+        return;
+    }
+    if (sizeof(mp::limb_type) == 8 && number.backend().size() == 2) {
+        // below 2^128, the exact numbers up to the large-coefficient
+        // question: the low 19 digits and the rest, each from a machine word
+        constexpr std::uint64_t tenTo19 = 10000000000000000000ULL;
+        const mp::limb_type* limbs = number.backend().limbs();
+        const Wide magnitude = (static_cast<Wide>(limbs[1]) << 64) | limbs[0];
+        const Wide high = magnitude / tenTo19;
+        const auto low = static_cast<std::uint64_t>(magnitude % tenTo19);
+        char buffer[48];
+        char* end = buffer;
+        if (high >= tenTo19) {
+            end = std::to_chars(end, buffer + sizeof buffer, static_cast<std::uint64_t>(high / tenTo19)).ptr;
+            end = AppendPadded(end, static_cast<std::uint64_t>(high % tenTo19));
+        } else {
+            end = std::to_chars(end, buffer + sizeof buffer, static_cast<std::uint64_t>(high)).ptr;
+        }
+        end = AppendPadded(end, low);
         out.append(buffer, end);
         return;
     }
@@ -97,8 +234,14 @@ Integer GcdOfIntegers(const Integer& a, const Integer& b)
 {
     if (a.is_zero() || b.is_zero()) return 0;
     std::uint64_t x, y;
-    if (SmallMagnitude(a, x) && SmallMagnitude(b, y)) return std::gcd(x, y);
-    return mp::gcd(mp::abs(a), mp::abs(b));
+    const bool smallA = SmallMagnitude(a, x), smallB = SmallMagnitude(b, y);
+    if (smallA && smallB) return std::gcd(x, y);
+    if ((smallA && x == 1) || (smallB && y == 1)) return 1;
+    // one remainder by a machine word, then words only
+    if (smallA || smallB) return mp::gcd(a, b);
+    Integer larger = mp::abs(a), smaller = mp::abs(b);
+    if (larger < smaller) larger.swap(smaller);
+    return LehmerGcd(std::move(larger), std::move(smaller));
 }
 
 }  // namespace lingls

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/answer_names.h"
+#include "calc/byte_blocks.h"
 #include "calc/classroom_json.h"
 #include "calc/cp1252.h"
 
@@ -28,14 +29,15 @@ public:
     void String(std::string_view bytes)
     {
         buffer_ += '"';
-        std::size_t i = 0;
-        while (i < bytes.size()) {
-            // plain ASCII stretches are copied whole
-            std::size_t end = i;
-            while (end < bytes.size() && end - i < (1 << 16) && IsPlain(bytes[end])) ++end;
-            buffer_.append(bytes.data() + i, end - i);
-            if (end < bytes.size()) Escaped(static_cast<unsigned char>(bytes[end++]));
-            i = end;
+        while (!bytes.empty()) {
+            // plain ASCII stretches are copied whole, 64 KiB at most at once
+            const std::size_t plain = PlainPrefixLength(bytes.substr(0, 1 << 16));
+            buffer_.append(bytes.data(), plain);
+            bytes.remove_prefix(plain);
+            if (!bytes.empty() && !IsPlain(bytes.front())) {
+                Escaped(static_cast<unsigned char>(bytes.front()));
+                bytes.remove_prefix(1);
+            }
             if (buffer_.size() > 1 << 16) Flush();
         }
         buffer_ += '"';
@@ -45,6 +47,16 @@ public:
     {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    }
+
+    // The length of the IsPlain bytes at the start.  The bytes from 0x80 on
+    // are the negative ones, so one comparison finds them and the controls.
+    static std::size_t PlainPrefixLength(std::string_view bytes)
+    {
+        std::size_t i = UnflaggedLength(
+            bytes, [](ByteBlock block) { return (block < 0x20) | (block == '"') | (block == '\\'); });
+        while (i < bytes.size() && IsPlain(bytes[i])) ++i;
+        return i;
     }
 
     void Escaped(unsigned char byte)

@@ -2,11 +2,13 @@
 // (numerators, signs with whole numbers and fraction bars, denominators),
 // right-aligned in columns as wide as the column's widest number.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "calc/calculation.h"
 #include "calc/cp1252.h"
+#include "calc/huge_pages.h"
 
 namespace lingls {
 namespace {
@@ -49,6 +51,120 @@ void AppendCell(std::string& topLine, std::string& middleLine, std::string& bott
     }
 }
 
+// A row's three lines, «\n» before each and after the last.
+void AppendLines(std::string& out, const std::string& top, const std::string& middle, const std::string& bottom)
+{
+    out += '\n';
+    out += top;
+    out += '\n';
+    out += middle;
+    out += '\n';
+    out += bottom;
+    out += '\n';
+}
+
+// With every run of blanks and dashes inside 0 to 35, a cell is 4 + w
+// characters on each of its three lines (the sign field, then the number
+// right-aligned), and the row can be laid out as one block.
+bool FitsBlock(const std::vector<PrintoutCache::Cell>& cells, const std::vector<int>& widths)
+{
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const PrintoutCache::Cell& cell = cells[c];
+        const int widest = cell.fraction ? std::max(cell.numeratorWidth, cell.denominatorWidth)
+                                         : static_cast<int>(cell.whole.size());
+        if (widths[c] > runLength || widths[c] < widest) return false;
+    }
+    return true;
+}
+
+void Put(char* at, const std::string& text) { std::memcpy(at, text.data(), text.size()); }
+
+// One cell of width w into its place on the three blank lines.
+void WriteCell(char* top, char* middle, char* bottom, const PrintoutCache::Cell& cell, int w)
+{
+    if (cell.fraction) {
+        const int bar = std::max(cell.numeratorWidth, cell.denominatorWidth);
+        Put(top + 4 + w - cell.numeratorWidth, cell.numerator);
+        if (cell.negative) middle[w - bar + 2] = '-';
+        std::memset(middle + 4 + w - bar, '-', static_cast<std::size_t>(bar));
+        Put(bottom + 4 + w - cell.denominatorWidth, cell.denominator);
+    } else {
+        const int whole = static_cast<int>(cell.whole.size());
+        if (cell.negative) middle[w - whole + 2] = '-';
+        Put(middle + 4 + w - whole, cell.whole);
+    }
+}
+
+// Appends a row that FitsBlock as one block of blanks, «\n» before each of
+// its three lines and after the last, into which each cell writes its texts.
+void AppendRowBlock(std::string& out, const std::vector<PrintoutCache::Cell>& cells, const std::vector<int>& widths)
+{
+    std::size_t lineLength = 0;
+    for (int w : widths) lineLength += 4 + static_cast<std::size_t>(w);
+    const std::size_t start = out.size();
+    out.append(3 * lineLength + 4, ' ');
+    char* top = out.data() + start + 1;
+    char* middle = top + lineLength + 1;
+    char* bottom = middle + lineLength + 1;
+    top[-1] = middle[-1] = bottom[-1] = bottom[lineLength] = '\n';
+    std::size_t x = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        WriteCell(top + x, middle + x, bottom + x, cells[c], widths[c]);
+        x += 4 + static_cast<std::size_t>(widths[c]);
+    }
+}
+
+// Every cell measures its column over all rows; the matrix does not change
+// during a printout, so each column is measured once.  partial is the width
+// reached after the first row at which the running maximum exceeds 25, where
+// the question interrupts the measuring (-1 where it never does): the width
+// of that row's cell, since the maximum was 25 at most before it.  It is
+// needed only while the question has not been asked.
+struct ColumnWidths {
+    std::vector<int> full, partial;
+    bool questionDue = false;
+};
+
+ColumnWidths MeasureColumns(PrintoutCache& printout, const EquationSystem& system, bool withPartial)
+{
+    const auto columns = static_cast<std::size_t>(system.Columns());
+    ColumnWidths widths{std::vector<int>(columns, 0), std::vector<int>(columns, -1), false};
+    for (int r = 1; r <= system.equationCount; ++r) {
+        const std::vector<int>& row = printout.Widths(system, r);
+        for (std::size_t c = 0; c < columns; ++c) widths.full[c] = std::max(widths.full[c], row[c]);
+    }
+    widths.questionDue = std::any_of(widths.full.begin(), widths.full.end(), [](int w) { return w > largeWidth; });
+    if (!widths.questionDue || !withPartial) return widths;
+    for (int r = 1; r <= system.equationCount; ++r) {
+        const std::vector<int>& row = printout.Widths(system, r);
+        for (std::size_t c = 0; c < columns; ++c)
+            if (row[c] > largeWidth && widths.partial[c] < 0) widths.partial[c] = row[c];
+    }
+    return widths;
+}
+
+// A row with no question inside: copied from the previous printout when its
+// entries and widths are the same, else laid out from its cells' texts.
+void AppendPlainRow(std::string& protocol, PrintoutCache& printout, const EquationSystem& system, int r,
+                    const std::vector<int>& widths)
+{
+    if (const PrintoutCache::Span* lines = printout.Lines(system, r, widths)) {
+        protocol.append(protocol, lines->offset, lines->length);
+        return;
+    }
+    const std::vector<PrintoutCache::Cell>& cells = printout.Cells(system, r);
+    const std::size_t start = protocol.size();
+    if (FitsBlock(cells, widths)) {
+        AppendRowBlock(protocol, cells, widths);
+    } else {
+        std::string topLine, middleLine, bottomLine;
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            AppendCell(topLine, middleLine, bottomLine, cells[c], widths[c]);
+        AppendLines(protocol, topLine, middleLine, bottomLine);
+    }
+    printout.KeepLines(system, r, widths, {start, protocol.size() - start});
+}
+
 }  // namespace
 
 void Calculation::AskLargeCoefficientQuestion()
@@ -60,68 +176,34 @@ void Calculation::AskLargeCoefficientQuestion()
 
 void Calculation::PrintMatrix()
 {
-    const int n = system.equationCount;
-    const int columns = system.Columns();
     const std::size_t sizeBefore = protocolText.size();
-
-    // Every cell measures its column over all rows; the matrix does not
-    // change during a printout, so each column is measured once.  partial is
-    // the width reached after the first row at which the running maximum
-    // exceeds 25, where the question interrupts the measuring.
-    std::vector<int> fullWidth(static_cast<std::size_t>(columns) + 1, 0);
-    std::vector<int> partialWidth(static_cast<std::size_t>(columns) + 1, -1);
-    bool questionDue = false;
-    for (int s = 1; s <= n; ++s) {
-        const std::vector<PrintoutCache::Cell>& cells = printout_.Cells(system, s);
-        for (int c = 1; c <= columns; ++c) {
-            int& w = fullWidth[static_cast<std::size_t>(c)];
-            w = std::max(w, cells[static_cast<std::size_t>(c - 1)].width);
-            if (w > largeWidth && partialWidth[static_cast<std::size_t>(c)] < 0) {
-                partialWidth[static_cast<std::size_t>(c)] = w;
-                questionDue = true;
-            }
-        }
-    }
-    fullWidth.erase(fullWidth.begin());  // column c at c - 1 from here on
+    const ColumnWidths widths = MeasureColumns(printout_, system, !largeCoefficientAsked);
 
     std::string topLine, middleLine, bottomLine;
-    for (int r = 1; r <= n; ++r) {
+    for (int r = 1; r <= system.equationCount; ++r) {
         // A row printed in full, with no question and no stop inside it, is
         // the same text as last time when its entries and widths are.
-        const bool plainRow = !abortFlag && (largeCoefficientAsked || !questionDue);
-        if (plainRow) {
-            if (const std::string* lines = printout_.Lines(system, r, fullWidth)) {
-                protocolText += *lines;
-                columnWidth = fullWidth.back();
-                continue;
-            }
+        if (!abortFlag && (largeCoefficientAsked || !widths.questionDue)) {
+            AppendPlainRow(protocolText, printout_, system, r, widths.full);
+            columnWidth = widths.full.back();
+            continue;
         }
         const std::vector<PrintoutCache::Cell>& cells = printout_.Cells(system, r);
         topLine.clear();
         middleLine.clear();
         bottomLine.clear();
-        for (int c = 1; c <= columns; ++c) {
+        for (int c = 1; c <= system.Columns(); ++c) {
             if (abortFlag) continue;
-            int w = fullWidth[static_cast<std::size_t>(c - 1)];
-            if (!largeCoefficientAsked && partialWidth[static_cast<std::size_t>(c)] >= 0) {
-                w = partialWidth[static_cast<std::size_t>(c)];
+            int w = widths.full[static_cast<std::size_t>(c - 1)];
+            if (!largeCoefficientAsked && widths.partial[static_cast<std::size_t>(c - 1)] >= 0) {
+                w = widths.partial[static_cast<std::size_t>(c - 1)];
                 AskLargeCoefficientQuestion();
             }
             columnWidth = w;
             if (abortFlag) continue;
             AppendCell(topLine, middleLine, bottomLine, cells[static_cast<std::size_t>(c - 1)], w);
         }
-        std::string lines;
-        lines.reserve(topLine.size() + middleLine.size() + bottomLine.size() + 4);
-        lines += '\n';
-        lines += topLine;
-        lines += '\n';
-        lines += middleLine;
-        lines += '\n';
-        lines += bottomLine;
-        lines += '\n';
-        protocolText += lines;
-        if (plainRow && !abortFlag) printout_.KeepLines(system, r, fullWidth, std::move(lines));
+        AppendLines(protocolText, topLine, middleLine, bottomLine);
     }
 
     if (onPrintout && !abortFlag) onPrintout(system, sizeBefore);
@@ -163,6 +245,7 @@ void Calculation::ReserveProtocol(std::size_t lastPrintout)
         room = std::min(room, std::max(protocolText.size() / 2, (lastPrintout + lastPrintout / 4) * (n + 1)));
     }
     protocolText.reserve(protocolText.size() + room + 256);
+    AdviseHugePages(protocolText.data() + protocolText.size(), protocolText.capacity() - protocolText.size());
 }
 
 }  // namespace lingls

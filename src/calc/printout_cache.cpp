@@ -61,12 +61,20 @@ const std::vector<PrintoutCache::Cell>& PrintoutCache::Cells(const EquationSyste
         else
             FormatExact(cell, system.Numerator(r, c), system.Denominator(r, c));
     }
+    row.cellWidths.resize(row.cells.size());
+    for (std::size_t c = 0; c < row.cells.size(); ++c) row.cellWidths[c] = row.cells[c].width;
     row.cellStamp = system.RowStamp(r);
     row.cellsValid = true;
     return row.cells;
 }
 
-const std::string* PrintoutCache::Lines(const EquationSystem& system, int r, const std::vector<int>& widths) const
+const std::vector<int>& PrintoutCache::Widths(const EquationSystem& system, int r)
+{
+    Cells(system, r);
+    return RowOf(system, r).cellWidths;
+}
+
+const PrintoutCache::Span* PrintoutCache::Lines(const EquationSystem& system, int r, const std::vector<int>& widths) const
 {
     if (rows_.size() != static_cast<std::size_t>(system.equationCount)) return nullptr;
     const Row& row = rows_[static_cast<std::size_t>(r - 1)];
@@ -74,13 +82,13 @@ const std::string* PrintoutCache::Lines(const EquationSystem& system, int r, con
     return &row.lines;
 }
 
-void PrintoutCache::KeepLines(const EquationSystem& system, int r, const std::vector<int>& widths, std::string lines)
+void PrintoutCache::KeepLines(const EquationSystem& system, int r, const std::vector<int>& widths, Span lines)
 {
     Row& row = RowOf(system, r);
     row.linesStamp = system.RowStamp(r);
     row.linesValid = true;
     row.widths = widths;
-    row.lines = std::move(lines);
+    row.lines = lines;
 }
 
 }  // namespace lingls

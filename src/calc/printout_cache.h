@@ -1,7 +1,8 @@
 // The texts of the last matrix printout, kept per row: the number texts of
-// every entry and the three printed lines of the row with the column widths
-// they were made for.  Most steps change one row, so a printout formats only
-// that row's numbers and copies the other rows' lines.
+// every entry, and where the row's three printed lines stand in the protocol
+// with the column widths they were made for.  Most steps change one row, so a
+// printout formats only that row's numbers and copies the other rows' lines
+// from the previous printout.
 #pragma once
 
 #include <cstdint>
@@ -30,19 +31,28 @@ public:
 
     // The cells of row r, formatted anew only when the row has changed.
     const std::vector<Cell>& Cells(const EquationSystem& system, int r);
+    // The widths of the cells of row r, one after the other.
+    const std::vector<int>& Widths(const EquationSystem& system, int r);
 
-    // The lines of row r as last printed, when they were made from the
-    // row as it stands and for these widths; nullptr otherwise.
-    const std::string* Lines(const EquationSystem& system, int r, const std::vector<int>& widths) const;
-    void KeepLines(const EquationSystem& system, int r, const std::vector<int>& widths, std::string lines);
+    // A stretch of the protocol.  The protocol of a run only grows, and the
+    // cache is reset with every run, so a stretch once written stays valid.
+    struct Span {
+        std::size_t offset = 0, length = 0;
+    };
+
+    // Where the lines of row r were last printed, when they were made from
+    // the row as it stands and for these widths; nullptr otherwise.
+    const Span* Lines(const EquationSystem& system, int r, const std::vector<int>& widths) const;
+    void KeepLines(const EquationSystem& system, int r, const std::vector<int>& widths, Span lines);
 
 private:
     struct Row {
         std::uint64_t cellStamp = 0, linesStamp = 0;
         bool cellsValid = false, linesValid = false;
         std::vector<Cell> cells;
+        std::vector<int> cellWidths;
         std::vector<int> widths;
-        std::string lines;
+        Span lines;
     };
     Row& RowOf(const EquationSystem& system, int r);
     std::vector<Row> rows_;

@@ -1,6 +1,7 @@
 #include "cli/file_errors.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 
 #include "calc/cp1252.h"
@@ -21,6 +22,19 @@ void AppendEscaped(std::string& out, unsigned char byte)
     out += static_cast<char>('0' + (byte >> 6));
     out += static_cast<char>('0' + ((byte >> 3) & 7));
     out += static_cast<char>('0' + (byte & 7));
+}
+
+// The system's text, in the user's language.  Only this text follows the
+// locale, so the locale is set up when an error first needs it, not at every
+// start (under C.UTF-8 that alone opens some thirty files).
+std::string SystemErrorText(int error)
+{
+    static bool localeSet = false;
+    if (!localeSet) {
+        std::setlocale(LC_ALL, "");
+        localeSet = true;
+    }
+    return std::strerror(error);
 }
 
 }  // namespace
@@ -62,7 +76,7 @@ std::string ReadErrorText(int error)
     case EPERM: return "keine Berechtigung";
     case EISDIR: return "das ist ein Ordner, keine Datei";
     case EIO: return "Ein-/Ausgabefehler";
-    default: return std::strerror(error);
+    default: return SystemErrorText(error);
     }
 }
 

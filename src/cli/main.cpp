@@ -1,13 +1,15 @@
 // lingls-cli: the calculation of the desktop program on the command line.
 // Reads the equations from a file or standard input (UTF-8) and prints what
 // the window would show: the protocol, an empty line and the solutions.
-#include <clocale>
 #include <cstdio>
 #include <cerrno>
 #include <string>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(_WIN32)
+#include "cli/windows_streams.h"
 #endif
 
 #include "calc/check.h"
@@ -77,6 +79,9 @@ int ReadInput(const char* path, std::string& input, std::vector<std::string>& ou
     const std::string name = path != nullptr ? lingls::cli::QuotedFileName(path) : "die Standardeingabe";
     std::FILE* in = path != nullptr ? std::fopen(path, "rb") : stdin;
     if (in == nullptr) {
+#if defined(_WIN32)
+        errno = lingls::cli::OpenErrorOnWindows(path, errno);
+#endif
         std::fprintf(stderr, "lingls-cli: %s kann nicht gelesen werden: %s\n", name.c_str(),
                      lingls::cli::ReadErrorText(errno).c_str());
         return 2;
@@ -114,15 +119,15 @@ int Finish(int status)
 
 int main(int argc, char** argv)
 {
-    // Like the desktop program, run under the user's locale: the texts must
-    // not depend on it.
-    std::setlocale(LC_ALL, "");
 #if defined(__GLIBC__)
     // The run rewrites a large input in several passes, each into a new
     // text.  With a fixed threshold every text of 1 MiB or more gets memory
     // of its own, which goes back to the system when the text is freed,
     // instead of staying in the heap (glibc raises the threshold otherwise).
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+#if defined(_WIN32)
+    lingls::cli::UseBinaryStandardStreams();
 #endif
 
     const lingls::cli::Options cli = lingls::cli::ParseOptions(argc, argv);

@@ -53,6 +53,13 @@ bool IsOption(int shortName)
     return false;
 }
 
+bool TakesNoArgument(int shortName)
+{
+    for (const option& o : longOptions)
+        if (o.name != nullptr && o.val == shortName) return o.has_arg == no_argument;
+    return false;
+}
+
 // The long name of an option, for the messages.
 std::string LongName(int shortName)
 {
@@ -101,6 +108,9 @@ Options ParseOptions(int argc, char** argv)
             }
             break;
         case ':':
+            // MinGW's getopt_long (Windows) also reports an argument given to
+            // an option that takes none, «--json=1», as ':'; glibc's as '?'.
+            if (TakesNoArgument(optopt)) return Fail(options, LongName(optopt) + " erwartet kein Argument");
             return Fail(options, LongName(optopt) + " braucht ein Argument");
         default: {
             // '?': an unknown or ambiguous long option (optopt 0), an

@@ -65,7 +65,7 @@ wxEND_EVENT_TABLE()
 
 LinGlsDlg::LinGlsDlg()
     : wxFrame(nullptr, wxID_ANY, wxGetTranslation(Utf8(" Gleichungssystem l\xC3\xB6sen")),
-              wxDefaultPosition, wxSize(windowWidth, windowHeight),
+              wxDefaultPosition, FromDIP(wxSize(windowWidth, windowHeight), nullptr),
               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER, "frame"),
       WxMemo1(nullptr),
       WxMemo2(nullptr),
@@ -85,13 +85,21 @@ LinGlsDlg::~LinGlsDlg() = default;
 void LinGlsDlg::CreateControls()
 {
     SetIcons(lingls::desktop::AppIconBundle());
-    SetMinSize(wxSize(windowWidth, windowHeight));
+    // The sizes are in pixels at 100 %: Windows scales them with the
+    // monitor (GTK's pixels are scaled already, and FromDIP changes nothing).
+    SetMinSize(FromDIP(wxSize(windowWidth, windowHeight)));
 
     wxBoxSizer* outerSizer = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* mainRow = new wxBoxSizer(wxHORIZONTAL);
     wxBoxSizer* leftColumn = new wxBoxSizer(wxVERTICAL);
 
+#ifdef __WXMSW__
+    // A plain edit control: RichEdit lays out a protocol of megabytes many
+    // times slower (minutes for the largest systems).
+    const long fieldStyle = wxTE_MULTILINE | wxTE_PROCESS_ENTER;
+#else
     const long fieldStyle = wxTE_MULTILINE | wxTE_RICH | wxTE_PROCESS_ENTER;
+#endif
 
     leftColumn->Add(new wxStaticText(this, ID_LABEL_INPUT, "Gleichungen eingeben",
                                      wxDefaultPosition, wxDefaultSize, 0, "staticText"),
@@ -137,7 +145,7 @@ void LinGlsDlg::CreateControls()
                             0, wxALL, 2);
     }
     fontSizeCtrl = new wxSpinCtrl(this, ID_FONTSIZE, wxEmptyString, wxDefaultPosition,
-                                  wxSize(40, 20), wxSP_ARROW_KEYS, lingls::desktop::minFieldFontSize,
+                                  FromDIP(wxSize(40, 20)), wxSP_ARROW_KEYS, lingls::desktop::minFieldFontSize,
                                   lingls::desktop::maxFieldFontSize, 12, "wxSpinCtrl");
     rightButtonRow->Add(fontSizeCtrl, 0, wxALL, 5);
     // The control has no label in the window, so it is named for screen
@@ -176,7 +184,7 @@ void LinGlsDlg::CreateControls()
     // more: then the window opens, and stays at least, as large as they
     // need, so that none of them is cut off.
     const wxSize needed = ClientToWindowSize(lingls::desktop::SizeForEveryControl(*outerSizer));
-    wxSize size(windowWidth, windowHeight);
+    wxSize size = FromDIP(wxSize(windowWidth, windowHeight));
     size.IncTo(needed);
     if (size != GetSize()) {
         SetMinSize(size);

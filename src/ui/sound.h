@@ -1,6 +1,7 @@
 // The two short system sounds of a run: the error sound and the information
 // sound.  They come from the desktop's sound theme through libcanberra; where
-// that fails, the toolkit's bell stands in.  Playing never blocks and never
+// that fails, the toolkit's bell stands in.  On Windows they are the sound
+// scheme's, through MessageBeep.  Playing never blocks and never
 // reports anything, also when the machine has no sound device.
 #pragma once
 
@@ -19,7 +20,8 @@ void PlaySystemSound(lingls::Sound sound);
 // player brings back the system one.  Returns the previous player.
 SoundPlayer SetSoundPlayer(SoundPlayer player);
 
-// The system player itself: libcanberra, or the bell.
+// The system player itself: libcanberra, or the bell (sound_canberra.cpp);
+// MessageBeep on Windows (sound_msw.cpp).
 void PlayThemeSound(lingls::Sound sound);
 
 // The sound theme's event name of a sound.

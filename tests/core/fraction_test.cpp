@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/fraction.h"
@@ -104,6 +105,58 @@ TEST(NumberWidth, CountsDigitsWithoutTheMinusSign)
     EXPECT_EQ(NumberWidth(-12), 2);
     EXPECT_EQ(NumberWidth(4.25), 1);
     EXPECT_EQ(NumberWidth(1e25), 26);
+}
+
+// Two-limb numbers are written from machine words: around the limb border,
+// around powers of ten (where the low 19 digits have leading zeros) and up to
+// 2^128 - 1; Boost's own text is the independent answer.
+TEST(DigitsOf, TwoLimbNumbersAsBoostWritesThem)
+{
+    namespace mp = boost::multiprecision;
+    std::vector<Integer> numbers;
+    const Integer limb = Integer(1) << 64;
+    for (int d = -2; d <= 2; ++d) numbers.push_back(limb + d);
+    for (int e = 19; e <= 38; ++e)
+        for (int d = -1; d <= 1; ++d) numbers.push_back(mp::pow(Integer(10), static_cast<unsigned>(e)) + d);
+    numbers.push_back((Integer(1) << 128) - 1);
+    numbers.push_back(limb * 7 + 5);
+    for (const Integer& n : numbers) {
+        EXPECT_EQ(DigitsOf(n), n.str());
+        EXPECT_EQ(DecimalText(-n), "-" + n.str());
+    }
+}
+
+// Numbers of three and more limbs take Lehmer's path; Boost's binary gcd is
+// the independent answer.  Consecutive Fibonacci numbers make every quotient
+// 1 (the longest run of machine-word steps), multiples and equal numbers end
+// on a zero remainder, and a large power of two meets an odd number.
+TEST(GcdOf, ManyLimbsAgreeWithBinaryGcd)
+{
+    namespace mp = boost::multiprecision;
+    std::vector<std::pair<Integer, Integer>> cases;
+    Integer f0 = 1, f1 = 1;
+    for (int i = 0; i < 400; ++i) f0 = std::exchange(f1, f0 + f1);
+    cases.push_back({f1, f0});
+    cases.push_back({Integer(1) << 300, f0});
+    cases.push_back({(Integer(1) << 300) * 3, Integer(1) << 200});
+    cases.push_back({f0 * 12345, f0});
+    cases.push_back({f0, f0});
+    cases.push_back({-f1 * 6, f0 * 9});
+    std::mt19937_64 random(17);
+    const auto number = [&random](int limbs) {
+        Integer x = 0;
+        for (int i = 0; i < limbs; ++i) x = (x << 64) + random();
+        return x;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const Integer common = number(1 + i % 3) >> (i % 64);
+        cases.push_back({number(1 + i % 7) * common, -number(1 + i % 5) * common});
+    }
+    for (const auto& [a, b] : cases) {
+        if (a.is_zero() || b.is_zero()) continue;
+        EXPECT_EQ(GcdOfIntegers(a, b), mp::gcd(mp::abs(a), mp::abs(b))) << a << ", " << b;
+        EXPECT_EQ(GcdOfIntegers(b, a), mp::gcd(mp::abs(a), mp::abs(b))) << b << ", " << a;
+    }
 }
 
 }  // namespace

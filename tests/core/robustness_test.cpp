@@ -128,7 +128,12 @@ TEST(Locale, GermanLocaleChangesNoByte)
     for (const auto& typed : inputs) plain.push_back(Solve(typed));
 
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+#ifdef _WIN32
+    const char* const germanLocale = "German_Germany.1252";  // Windows' C library names it so
+#else
+    const char* const germanLocale = "de_DE.UTF-8";
+#endif
+    ASSERT_NE(std::setlocale(LC_ALL, germanLocale), nullptr)
         << "the German locale is missing (ctest makes it with tests/make_locale.sh into LOCPATH)";
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const Outcome german = Solve(inputs[i]);
