@@ -16,12 +16,8 @@ for program in "$cli" "$input"; do
 done
 
 if [[ ! -x /usr/bin/time ]]; then
-  if [[ $(id -u) -eq 0 ]]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q time >/dev/null
-  else
-    echo "memory.sh: /usr/bin/time is missing (Debian package time)" >&2
-    exit 2
-  fi
+  echo "memory.sh: /usr/bin/time is missing (bash scripts/install-deps.sh --bench)" >&2
+  exit 2
 fi
 
 folder=$(mktemp -d)

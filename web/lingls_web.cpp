@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string>
 #include <string_view>
@@ -25,21 +26,21 @@
 #include "calc/examples.h"
 #include "calc/json_output.h"
 #include "calc/latex_document.h"
+#include "calc/limits.h"
 #include "calc/run_result.h"
-#include "cli/read_input.h"
 
 namespace {
 
 // The page's input limit is the command line's: the same text gives the
 // same answer in both.
-constexpr std::size_t maxInputBytes = lingls::cli::maxInputBytes;
+using lingls::maxInputBytes;
 
 const char* const outOfMemoryText = "Der Speicher reicht für diese Rechnung nicht.";
 const char* const failureText = "Im Rechenteil ist ein Fehler aufgetreten.";
 
 std::string TooLargeText()
 {
-    return "Die Eingabe ist zu groß: mehr als " + std::to_string(maxInputBytes >> 20) +
+    return "Die Eingabe ist zu groß: mehr als " + std::to_string(lingls::maxInputMiB) +
            " MiB werden nicht gelesen.";
 }
 
@@ -54,13 +55,39 @@ char* CopyOut(std::string_view text)
     return out;
 }
 
+// The answers to the large-coefficient question that the page passes, by
+// their code (the position here); the page learns the codes from
+// lingls_answer_codes.  An unknown code counts as "Ja".
+struct PageAnswer {
+    const char* name;
+    lingls::DialogAnswer answer;
+};
+constexpr PageAnswer pageAnswers[] = {
+    {"ja", lingls::DialogAnswer::Yes},
+    {"nein", lingls::DialogAnswer::No},
+    {"geschlossen", lingls::DialogAnswer::Closed},  // the close box, which counts as "Ja"
+};
+
+lingls::DialogAnswer AnswerOfCode(int code)
+{
+    if (code < 0 || code >= static_cast<int>(std::size(pageAnswers))) return lingls::DialogAnswer::Yes;
+    return pageAnswers[code].answer;
+}
+
+std::string AnswerCodesJson()
+{
+    std::string json = "{";
+    for (std::size_t code = 0; code < std::size(pageAnswers); ++code)
+        json += (code > 0 ? ", \"" : "\"") + std::string(pageAnswers[code].name) + "\": " + std::to_string(code);
+    return json + "}";
+}
+
 lingls::RunResult Solve(const char* utf8Input, std::size_t length, int answer)
 {
     lingls::RunOptions options;
-    options.questionAnswer = answer == 1   ? lingls::DialogAnswer::No
-                             : answer == 2 ? lingls::DialogAnswer::Closed
-                                           : lingls::DialogAnswer::Yes;
-    return lingls::SolveText(lingls::TypedTextFromUtf8(std::string(utf8Input, length)), options);
+    options.questionAnswer = AnswerOfCode(answer);
+    std::string input = lingls::TypedTextFromUtf8(std::string(utf8Input, length), &options.typedOutside);
+    return lingls::SolveText(std::move(input), options);
 }
 
 // What lingls_run hands over; the page reads it as five 32-bit words.  The
@@ -117,8 +144,7 @@ extern "C" {
 
 // Solves the equations in utf8Input (UTF-8, length bytes; a NUL is a
 // character like any other).  answer says how the large-coefficient question,
-// if it comes, is answered: 0 "Ja", 1 "Nein", 2 closed through the close box
-// (which counts as "Ja").  Returns the JSON text (UTF-8, NUL-terminated, on
+// if it comes, is answered: one of the codes of lingls_answer_codes.  Returns the JSON text (UTF-8, NUL-terminated, on
 // the C heap) or null when the run fails.
 EMSCRIPTEN_KEEPALIVE char* lingls_solve(const char* utf8Input, std::size_t length, int answer)
 {
@@ -151,6 +177,13 @@ EMSCRIPTEN_KEEPALIVE const RunOutput* lingls_run(const char* utf8Input, std::siz
 
 EMSCRIPTEN_KEEPALIVE void lingls_release_run() { ReleaseRun(); }
 
+// The answer codes by name, as a JSON object: {"ja": 0, "nein": 1, ...}.
+EMSCRIPTEN_KEEPALIVE const char* lingls_answer_codes()
+{
+    static const std::string codes = AnswerCodesJson();
+    return codes.c_str();
+}
+
 // The largest input that lingls_run takes, in UTF-8 bytes.
 EMSCRIPTEN_KEEPALIVE std::size_t lingls_max_input_bytes() { return maxInputBytes; }
 
@@ -160,7 +193,8 @@ EMSCRIPTEN_KEEPALIVE std::size_t lingls_max_input_bytes() { return maxInputBytes
 EMSCRIPTEN_KEEPALIVE char* lingls_latex(const char* utf8Input, std::size_t length, int answer)
 {
     lingls::RunOptions options;
-    options.questionAnswer = answer == 1 ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
+    options.questionAnswer =
+        AnswerOfCode(answer) == lingls::DialogAnswer::No ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
     if (length > maxInputBytes) return nullptr;
     try {
         return CopyOut(lingls::LatexDocumentOf(lingls::TypedTextFromUtf8(std::string(utf8Input, length)), options, true));

@@ -3,14 +3,19 @@
 # can never pair a new index.html with an old script: a new build is new
 # names.  In the page's own files a reference to an asset is written
 # «@app.js@» and replaced here by the asset's current name; the service
-# worker's «@version@» becomes a hash of the whole build.
+# worker's «@version@» becomes a hash of the whole build.  What the page
+# shares with the program comes from the program's own sources, so that the
+# two cannot drift apart: «@project.version@» and «@project.author@» from
+# CMake's project data (PAGE_VERSION, PAGE_AUTHOR), «@limits.NAME@» from the
+# constant NAME in src/calc/limits.h.
 #
-#   cmake -DSITE_DIR=web/site -DRES_DIR=res -DMODULE_DIR=... -DOUT_DIR=... -P stamp_site.cmake
+#   cmake -DSITE_DIR=web/site -DRES_DIR=res -DMODULE_DIR=... -DOUT_DIR=... \
+#         -DPAGE_VERSION=6.4 "-DPAGE_AUTHOR=LinGls-Projekt, 2026" -P stamp_site.cmake
 #
 # Also writes assets.json (plain name -> stamped name) for the tests.
 cmake_minimum_required(VERSION 3.21)
 
-foreach(variable SITE_DIR RES_DIR MODULE_DIR OUT_DIR)
+foreach(variable SITE_DIR RES_DIR MODULE_DIR OUT_DIR PAGE_VERSION PAGE_AUTHOR)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "stamp_site.cmake: ${variable} is not set")
   endif()
@@ -18,6 +23,19 @@ endforeach()
 file(MAKE_DIRECTORY ${OUT_DIR})
 
 set(names)
+
+# The values the page shows: name -> value_of_NAME.
+set(values project.version project.author)
+set(value_of_project.version ${PAGE_VERSION})
+set(value_of_project.author ${PAGE_AUTHOR})
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../src/calc/limits.h limits
+     REGEX "^inline constexpr [a-z:_ ]+ [A-Za-z]+ = [0-9]+;")
+foreach(line ${limits})
+  string(REGEX REPLACE "^.* ([A-Za-z]+) = ([0-9]+);$" "\\1;\\2" pair "${line}")
+  list(GET pair 0 name)
+  list(APPEND values limits.${name})
+  list(GET pair 1 value_of_limits.${name})
+endforeach()
 
 # name.ext -> name.HASH.ext, from the file's content
 function(stamped_name file name out)
@@ -46,6 +64,9 @@ function(fill_in source tmp)
   file(READ ${source} text)
   foreach(name ${names})
     string(REPLACE "@${name}@" "${name_of_${name}}" text "${text}")
+  endforeach()
+  foreach(name ${values})
+    string(REPLACE "@${name}@" "${value_of_${name}}" text "${text}")
   endforeach()
   string(REPLACE "@version@" "${version}" text "${text}")
   if(text MATCHES "@[A-Za-z0-9_.]+@")

@@ -3,6 +3,8 @@
 
 #include <wx/app.h>
 
+#include "calc/limits.h"
+
 class wxDigitalDemoApp : public wxApp {
 public:
     // The program's only start-up hook.  The base class's OnInit, and with
@@ -12,4 +14,4 @@ public:
 };
 
 // How long the start-up picture stays when nobody closes it.
-inline constexpr int startupPictureMs = 3000;
+using lingls::startupPictureMs;

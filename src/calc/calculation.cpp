@@ -1,12 +1,13 @@
 #include "calc/calculation.h"
 
+#include "calc/limits.h"
+
 namespace lingls {
 
 std::string QuotedText(std::string_view text)
 {
-    constexpr std::size_t longest = 60;
-    if (text.size() <= longest) return std::string(text);
-    std::string cut(text.substr(0, longest));
+    if (text.size() <= maxQuotedLength) return std::string(text);
+    std::string cut(text.substr(0, maxQuotedLength));
     cut += '\x85';  // «…» in Windows-1252
     return cut;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/equation_system.h"
+#include "calc/limits.h"
 #include "calc/printout_cache.h"
 #include "calc/run_host.h"
 #include "calc/run_result.h"
@@ -30,10 +31,6 @@ public:
     // The run itself; reads the input field through the host.
     void Calculate(RunHost& host);
 
-    // At most this many message dialogs come up in one run.  A run that has
-    // shown them all is failed: it reports nothing more and ends with the
-    // failure text, however many faults the rest of the text holds.
-    static constexpr int maxDialogs = 25;
     int dialogCount = 0;
     bool DialogLimitReached() const { return dialogCount >= maxDialogs; }
 

@@ -57,7 +57,7 @@ int Utf8SequenceAt(std::string_view text, std::size_t i, char32_t& cp)
     return valid ? length : 0;
 }
 
-std::string Cp1252FromUtf8(std::string_view utf8)
+std::string Cp1252FromUtf8(std::string_view utf8, std::vector<std::string>* outside)
 {
     std::string out;
     out.reserve(utf8.size());
@@ -67,10 +67,13 @@ std::string Cp1252FromUtf8(std::string_view utf8)
         const int length = Utf8SequenceAt(utf8, i, cp);
         if (length == 0) {
             out += unmappableByte;
+            if (outside != nullptr) outside->emplace_back("\xEF\xBF\xBD");
             ++i;
             continue;
         }
         out += ByteOfCodePoint(cp);
+        if (outside != nullptr && out.back() == unmappableByte)
+            outside->emplace_back(utf8.substr(i, static_cast<std::size_t>(length)));
         i += static_cast<std::size_t>(length);
     }
     return out;
@@ -126,7 +129,7 @@ std::string Utf8FromCp1252(std::string_view bytes)
     return out;
 }
 
-std::string TypedTextFromUtf8(std::string bytes)
+std::string TypedTextFromUtf8(std::string bytes, std::vector<std::string>* outside)
 {
     const std::size_t skip = bytes.size() - WithoutByteOrderMark(bytes).size();
     // Files saved on Windows end their lines with CR LF; the equations know
@@ -135,7 +138,7 @@ std::string TypedTextFromUtf8(std::string bytes)
     for (std::size_t i = skip; i < bytes.size(); ++i)
         if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) bytes[kept++] = bytes[i];
     bytes.resize(kept);
-    return Cp1252FromUtf8(bytes);
+    return Cp1252FromUtf8(bytes, outside);
 }
 
 }  // namespace lingls

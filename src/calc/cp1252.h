@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lingls {
 
@@ -12,7 +13,9 @@ namespace lingls {
 // refused by the run's character test: nothing typed is ever dropped.
 constexpr char unmappableByte = '\x81';
 
-std::string Cp1252FromUtf8(std::string_view utf8);
+// With outside given, each character that became 0x81 is added to it as it
+// stood in utf8 (an invalid byte as U+FFFD), in order.
+std::string Cp1252FromUtf8(std::string_view utf8, std::vector<std::string>* outside = nullptr);
 
 // The length of the UTF-8 sequence that starts at position i of the text,
 // with its code point in cp; 0 when the bytes there are no UTF-8.
@@ -27,7 +30,7 @@ std::string_view WithoutByteOrderMark(std::string_view utf8);
 // or a terminal writes it: one leading byte order mark skipped, CR LF line
 // ends made line feeds, and the whole converted to Windows-1252 (a lone CR
 // stays and is refused like any strange character).
-std::string TypedTextFromUtf8(std::string bytes);
+std::string TypedTextFromUtf8(std::string bytes, std::vector<std::string>* outside = nullptr);
 std::string Utf8FromCp1252(std::string_view bytes);
 
 // The length of the text's leading stretch of ASCII, which is the same in

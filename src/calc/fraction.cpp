@@ -20,11 +20,9 @@ double GcdOf(double a, double b)
     return b;
 }
 
-Integer GcdOf(const Integer& a, const Integer& b) { return GcdOfIntegers(a, b); }
-
 void ReduceFraction(Integer& numerator, Integer& denominator)
 {
-    const Integer g = GcdOf(numerator, denominator);
+    const Integer g = GcdOfIntegers(numerator, denominator);
     if (g.is_zero() || g == 1) return;
     numerator /= g;
     denominator /= g;

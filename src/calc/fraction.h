@@ -14,22 +14,12 @@ struct Fraction {
     Integer denominator = 1;
 };
 
-// A fraction in doubles: value is numerator / denominator, recomputed on
-// every reduction.
-struct RoundedFraction {
-    double value = 0.0;
-    double numerator = 0.0;
-    double denominator = 1.0;
-};
-
 // Greatest common divisor of two doubles.  Remainders up to 1e-6 count as 0,
 // so nearly whole numbers still reduce.  0 when either argument is 0.
 double GcdOf(double a, double b);
 
-// The exact greatest common divisor (of the magnitudes); 0 when either is 0.
-Integer GcdOf(const Integer& a, const Integer& b);
-
-// Divides numerator and denominator by their GcdOf (when it is not 0).
+// Divides numerator and denominator by their greatest common divisor (when
+// it is not 0).
 void ReduceFraction(Integer& numerator, Integer& denominator);
 // The same in doubles; sets value to numerator / denominator in every case.
 void ReduceFraction(double& value, double& numerator, double& denominator);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "calc/answer_names.h"
 #include "calc/byte_blocks.h"
 #include "calc/classroom_json.h"
 #include "calc/cp1252.h"
@@ -89,15 +90,31 @@ private:
     std::string buffer_;
 };
 
-const char* AnswerName(DialogAnswer answer)
+// The input field as the window and the page show it: a typed character
+// that the code page lacks stands as typed, where the plain conversion of
+// the run's text would give U+FFFD (which is also what an invalid byte
+// stays).
+void WriteInput(JsonWriter& json, const RunResult& result)
 {
-    switch (answer) {
-    case DialogAnswer::Yes: return "ja";
-    case DialogAnswer::No: return "nein";
-    case DialogAnswer::Closed: return "ja";  // closing the question box counts as "Ja"
-    case DialogAnswer::Ok: break;
+    if (result.typedOutside.empty()) {
+        json.String(result.input);
+        return;
     }
-    return "ok";
+    std::string converted;
+    {
+        JsonWriter plain([&converted](std::string_view part) { converted += part; });
+        plain.String(result.input);
+    }
+    constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    std::size_t from = 0;
+    for (const std::string& typed : result.typedOutside) {
+        const std::size_t at = converted.find(replacement, from);
+        if (at == std::string::npos) break;
+        json.Raw(std::string_view(converted).substr(from, at - from));
+        json.Raw(typed);
+        from = at + replacement.size();
+    }
+    json.Raw(std::string_view(converted).substr(from));
 }
 
 void Write(JsonWriter& json, const RunResult& result)
@@ -107,7 +124,7 @@ void Write(JsonWriter& json, const RunResult& result)
     json.Raw(",\n \"solved\": ");
     json.Raw(result.solved ? "true" : "false");
     json.Raw(",\n \"input\": ");
-    json.String(result.input);
+    WriteInput(json, result);
     json.Raw(",\n \"solutions\": ");
     json.String(result.solutions);
     json.Raw(",\n \"protocol\": ");

@@ -16,13 +16,10 @@
 #include "calc/calculation.h"
 #include "calc/char_sets.h"
 #include "calc/cp1252.h"
+#include "calc/limits.h"
 
 namespace lingls {
 namespace {
-
-// A long paste of signs would otherwise bring a dialog naming the whole rest
-// of the run.
-constexpr std::size_t maxReportedSignRun = 25;
 
 char Before(const std::string& s, std::size_t n)  // n-th character before the end
 {

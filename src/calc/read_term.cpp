@@ -8,14 +8,10 @@
 #include "calc/calculation.h"
 #include "calc/char_sets.h"
 #include "calc/cp1252.h"
+#include "calc/limits.h"
 
 namespace lingls {
 namespace {
-
-// Numbers beyond the range of a double are refused: the run must be able to
-// go on in doubles should the user ask for it.  A double holds no whole
-// number of more than 309 digits.
-constexpr std::size_t maxSignificantDigits = 309;
 
 bool AllDigits(const std::string& text, std::size_t first, std::size_t endExclusive)
 {

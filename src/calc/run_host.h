@@ -1,6 +1,7 @@
 // The window side of a calculation run: the three text fields, the message
-// dialog and the two sounds.  The desktop window, the command line and the
-// tests each implement it, so every one of them drives the identical run.
+// dialog and the two sounds.  The desktop window implements it, and the
+// RecordingHost that lingls-cli, the web module and the tests share, so
+// every one of them drives the identical run.
 #pragma once
 
 #include <string>

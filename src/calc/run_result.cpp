@@ -1,6 +1,9 @@
 #include "calc/run_result.h"
 
+#include <algorithm>
+
 #include "calc/calculation.h"
+#include "calc/cp1252.h"
 
 namespace lingls {
 
@@ -20,6 +23,11 @@ RunResult SolveText(std::string input, const RunOptions& options)
     result.solved = !run.abortFlag;
     result.notSolvable = run.notSolvable;
     result.input = host.InputIsBorrowed() ? std::move(run.displayText) : host.TakeInput();
+    // A run rewrites the input only once every character in it is valid, so
+    // the field holds the typed text exactly when all of them are still in.
+    if (static_cast<std::size_t>(std::count(result.input.begin(), result.input.end(), unmappableByte)) ==
+        options.typedOutside.size())
+        result.typedOutside = options.typedOutside;
     result.solutions = host.TakeSolutions();
     if (host.ProtocolIsBorrowed()) {
         result.protocol = std::move(run.protocolText);

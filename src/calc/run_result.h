@@ -26,6 +26,10 @@ struct RunOptions {
     // Called after each completed printout with the matrix as printed, the
     // protocol so far and the position where the printout began in it.
     std::function<void(const EquationSystem&, std::string_view protocol, std::size_t printoutStart)> onPrintout;
+    // The typed characters that the code page lacks, in order (see
+    // TypedTextFromUtf8): where the run leaves the input as typed, its JSON
+    // shows them as typed, as the window and the page do.
+    std::vector<std::string> typedOutside;
 };
 
 // A solution as a whole-number numerator over a positive denominator, each
@@ -53,6 +57,8 @@ struct RunResult {
     // failure, which shows the failure text, the text written up to there.
     const std::string& RunProtocol() const { return solved ? protocol : unshownProtocol; }
     std::string unshownProtocol;
+    // RunOptions::typedOutside, when the input field still holds each of them.
+    std::vector<std::string> typedOutside;
 };
 
 // input is the text of the input field (Windows-1252).

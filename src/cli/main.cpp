@@ -74,7 +74,7 @@ int UsageError(const std::string& message)
 // Reads a whole file, or standard input for nullptr, into the run's text.
 // Returns 0, or the exit status 2 after a message on standard error: a read
 // error (a folder given as the file among them), or an input beyond the limit.
-int ReadInput(const char* path, std::string& input)
+int ReadInput(const char* path, std::string& input, std::vector<std::string>& outside)
 {
     const std::string name = path != nullptr ? lingls::cli::QuotedFileName(path) : "die Standardeingabe";
     std::FILE* in = path != nullptr ? std::fopen(path, "rb") : stdin;
@@ -92,7 +92,7 @@ int ReadInput(const char* path, std::string& input)
     if (path != nullptr) std::fclose(in);
     switch (result) {
     case lingls::cli::ReadResult::Ok:
-        input = lingls::TypedTextFromUtf8(std::move(bytes));
+        input = lingls::TypedTextFromUtf8(std::move(bytes), &outside);
         return 0;
     case lingls::cli::ReadResult::TooLarge:
         std::fprintf(stderr, "lingls-cli: %s ist zu groß: mehr als %zu MiB werden nicht gelesen\n", name.c_str(),
@@ -147,13 +147,13 @@ int main(int argc, char** argv)
     const lingls::DialogAnswer answer = cli.answer;
 
     std::string input;
+    lingls::RunOptions options;
     if (example != 0) {
         input = lingls::ExampleText(example);
     } else {
-        if (const int status = ReadInput(path, input); status != 0) return status;
+        if (const int status = ReadInput(path, input, options.typedOutside); status != 0) return status;
     }
 
-    lingls::RunOptions options;
     options.questionAnswer = answer;
     if (!json) options.onDialog = PrintDialog;
     lingls::RunResult result;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "calc/answer_names.h"
 #include "lingls_version.h"
 
 namespace lingls::cli {
@@ -92,10 +93,8 @@ Options ParseOptions(int argc, char** argv)
         case 'l': options.latex = true; break;
         case 'p': options.probe = true; break;
         case 'a':
-            if (std::strcmp(optarg, "ja") == 0) {
-                options.answer = DialogAnswer::Yes;
-            } else if (std::strcmp(optarg, "nein") == 0) {
-                options.answer = DialogAnswer::No;
+            if (const auto answer = lingls::ChosenAnswer(optarg)) {
+                options.answer = *answer;
             } else {
                 return Fail(options, std::string("ungültige Antwort »") + optarg + "« für --answer, erlaubt sind ja und nein");
             }

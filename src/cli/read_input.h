@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#include "calc/limits.h"
+
 namespace lingls::cli {
 
-// The largest input that lingls-cli reads, 128 MiB.  The window's field
-// holds far less; anything larger (an endless stream such as /dev/zero) is
-// refused after this many bytes, without reading the rest.
-constexpr std::size_t maxInputBytes = std::size_t{128} << 20;
+// The largest input that lingls-cli reads; the window's field holds far
+// less.  More is refused without reading the rest.
+using lingls::maxInputBytes;
 
 enum class ReadResult { Ok, Failed, TooLarge };
 

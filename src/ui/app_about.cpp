@@ -18,7 +18,7 @@
 const char* const aboutTitleLine1 = "Lineare Gleichungssysteme";
 const char* const aboutTitleLine2 = "exakt l\xC3\xB6sen";
 const char* const aboutVersionLine = "Version " LINGLS_VERSION;
-const char* const aboutAuthorLine = "LinGls-Projekt, 2026";
+const char* const aboutAuthorLine = LINGLS_COPYRIGHT_HOLDER ", " LINGLS_COPYRIGHT_YEAR;
 const char* const aboutWebAddress = "https://de.wikipedia.org/wiki/Gau%C3%9F-Jordan-Algorithmus";
 const char* const aboutWebLabel = "https://de.wikipedia.org/wiki/Gau\xC3\x9F-Jordan-Algorithmus";
 

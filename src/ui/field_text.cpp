@@ -23,10 +23,9 @@ std::string ConvertedFieldText(wxTextCtrl& field, std::string (*convert)(std::st
 
 std::string Cp1252Of(std::string_view utf8) { return lingls::Cp1252FromUtf8(utf8); }
 
-std::string TypedCp1252Of(std::string_view utf8)
-{
-    return lingls::Cp1252FromUtf8(lingls::WithoutByteOrderMark(utf8));
-}
+// Typed or pasted equations are read as lingls-cli and the page read a
+// file: without a byte order mark, CR LF as a line feed.
+std::string TypedCp1252Of(std::string_view utf8) { return lingls::TypedTextFromUtf8(std::string(utf8)); }
 
 }  // namespace
 

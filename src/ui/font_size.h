@@ -5,10 +5,12 @@
 #include <wx/font.h>
 #include <wx/string.h>
 
+#include "calc/limits.h"
+
 namespace lingls::desktop {
 
-inline constexpr int minFieldFontSize = 12;
-inline constexpr int maxFieldFontSize = 36;
+using lingls::maxFieldFontSize;
+using lingls::minFieldFontSize;
 
 // The font-size control's name for screen readers, and its tooltip, which
 // also says when a new size takes effect.

@@ -1,6 +1,6 @@
 // Adjustments of GTK's look that the main window needs: GTK's theme gives
-// buttons and spin buttons more padding than the window's fixed 700 pixels
-// leave room for, and GTK's text shaping joins letters like "ffi" into one
+// buttons and spin buttons more padding than the window's width leaves room
+// for, and GTK's text shaping joins letters like "ffi" into one
 // glyph, which breaks the columns of a fixed-width text.
 #pragma once
 

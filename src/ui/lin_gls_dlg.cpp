@@ -32,6 +32,10 @@ std::string lastRunText;  // the equations field as the last run took it
 
 wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
 
+// The window's size whenever the controls fit in it, and its smallest one.
+constexpr int windowWidth = 700;
+constexpr int windowHeight = 500;
+
 }  // namespace
 
 lingls::Calculation& LinGlsRun() { return run; }
@@ -61,7 +65,7 @@ wxEND_EVENT_TABLE()
 
 LinGlsDlg::LinGlsDlg()
     : wxFrame(nullptr, wxID_ANY, wxGetTranslation(Utf8(" Gleichungssystem l\xC3\xB6sen")),
-              wxDefaultPosition, FromDIP(wxSize(700, 500), nullptr),
+              wxDefaultPosition, FromDIP(wxSize(windowWidth, windowHeight), nullptr),
               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER, "frame"),
       WxMemo1(nullptr),
       WxMemo2(nullptr),
@@ -83,7 +87,7 @@ void LinGlsDlg::CreateControls()
     SetIcons(lingls::desktop::AppIconBundle());
     // The sizes are in pixels at 100 %: Windows scales them with the
     // monitor (GTK's pixels are scaled already, and FromDIP changes nothing).
-    SetMinSize(FromDIP(wxSize(700, 500)));
+    SetMinSize(FromDIP(wxSize(windowWidth, windowHeight)));
 
     wxBoxSizer* outerSizer = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* mainRow = new wxBoxSizer(wxHORIZONTAL);
@@ -159,7 +163,7 @@ void LinGlsDlg::CreateControls()
     outerSizer->Add(mainRow, 1, wxEXPAND | wxALL, 5);
 
     // GTK's buttons and spin buttons are larger than the room that the
-    // 700-pixel window leaves the right button row; the buttons and the spin
+    // window's width leaves the right button row; the buttons and the spin
     // control get a compact style.  The left row has room for buttons of the
     // toolkit's usual width.
     for (wxWindow* child : GetChildren()) {
@@ -175,12 +179,12 @@ void LinGlsDlg::CreateControls()
     }
 
     SetSizer(outerSizer);
-    // 700 x 500 is the size whenever the controls fit in it.  A larger
+    // windowWidth x windowHeight is the size whenever the controls fit.  A larger
     // desktop font makes the labels, buttons and the spin control need
     // more: then the window opens, and stays at least, as large as they
     // need, so that none of them is cut off.
     const wxSize needed = ClientToWindowSize(lingls::desktop::SizeForEveryControl(*outerSizer));
-    wxSize size = FromDIP(wxSize(700, 500));
+    wxSize size = FromDIP(wxSize(windowWidth, windowHeight));
     size.IncTo(needed);
     if (size != GetSize()) {
         SetMinSize(size);

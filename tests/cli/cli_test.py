@@ -404,15 +404,21 @@ def test_stdin_and_file():
 def test_utf8():
     # Each character outside the input language gives the same one message,
     # however many bytes it has in UTF-8 and even when the bytes are no UTF-8.
+    # The JSON's input keeps each character as typed, as the window's field
+    # does; only a byte that is no UTF-8 becomes U+FFFD.
     for name, text in [("✓", "a + b = 1 ✓\na - b = 0".encode("utf-8")),
                        ("ö", "a + b = 1 ö\na - b = 0".encode("utf-8")),
                        ("€", "a + b = €1\na - b = 0".encode("utf-8")),
                        ("😀", "a + b = 1\na - b = 0 😀".encode("utf-8")),
                        ("invalid byte", b"a + b = 1 \xff\na - b = 0"),
-                       ("two strange characters", "✓a + b = 1\na - b = 0 ✓".encode("utf-8"))]:
+                       ("two strange characters", "✓a + b = 1\na - b = 0 ✓".encode("utf-8")),
+                       ("strange characters and an invalid byte", "✓a + b = 1\xff\r\na - b = 0 😀".encode("utf-8")
+                        .replace(b"\xc3\xbf", b"\xff"))]:
         data = run(["--json"], text).json()
         check_equal(f"UTF-8 {name}: messages", [(m["kind"], m["text"]) for m in data["messages"]],
                     [("error", "Unzulässiges Zeichen.")])
+        check_equal(f"UTF-8 {name}: input as typed", data["input"],
+                    text.replace(b"\r\n", b"\n").decode("utf-8", errors="replace"))
         check_equal(f"UTF-8 {name}: standard error", run([], text).err,
                     "Fehler: Unzulässiges Zeichen.\nAntwort: Ok\n".encode("utf-8"))
 

@@ -154,8 +154,8 @@ TEST(GcdOf, ManyLimbsAgreeWithBinaryGcd)
     }
     for (const auto& [a, b] : cases) {
         if (a.is_zero() || b.is_zero()) continue;
-        EXPECT_EQ(GcdOf(a, b), mp::gcd(mp::abs(a), mp::abs(b))) << a << ", " << b;
-        EXPECT_EQ(GcdOf(b, a), mp::gcd(mp::abs(a), mp::abs(b))) << b << ", " << a;
+        EXPECT_EQ(GcdOfIntegers(a, b), mp::gcd(mp::abs(a), mp::abs(b))) << a << ", " << b;
+        EXPECT_EQ(GcdOfIntegers(b, a), mp::gcd(mp::abs(a), mp::abs(b))) << b << ", " << a;
     }
 }
 

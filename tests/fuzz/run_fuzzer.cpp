@@ -122,7 +122,7 @@ void CheckRows(const std::string& protocol, const std::string& input)
 
 void CheckOne(const std::string& input, DialogAnswer answer, const Result& r)
 {
-    Check(r.dialogs.size() <= static_cast<std::size_t>(Calculation::maxDialogs), "at most 25 dialogs", input);
+    Check(r.dialogs.size() <= static_cast<std::size_t>(lingls::maxDialogs), "at most 25 dialogs", input);
     Check(!r.sounds.empty(), "every run ends with a sound", input);
     if (r.solved) {
         Check(r.protocol == r.runProtocol, "a solved run shows its protocol", input);

@@ -253,6 +253,23 @@ TEST_F(Commands, APastedByteOrderMarkIsSkipped)
     EXPECT_EQ(MemoText(3), failureText);
 }
 
+#ifdef LINGLS_CLI_PATH
+TEST_F(Commands, CrLfLineEndsAreReadAsTheCommandLineReadsThem)
+{
+    // Text copied from a Windows program ends its lines with CR LF.
+    Type(1, "x + y = 3\r\nx - y = 1\r\n");
+    Press(LinGlsDlg::ID_SOLVE);
+    int status = -1;
+    const std::string json =
+        CommandOutput("printf 'x + y = 3\\r\\nx - y = 1\\r\\n' | " LINGLS_CLI_PATH " --json", &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(MemoText(1), JsonString(json, "input"));
+    EXPECT_EQ(MemoText(2), JsonString(json, "solutions"));
+    EXPECT_EQ(MemoText(2), "x = 2\n\ny = 1");
+    EXPECT_EQ(MemoText(3), JsonString(json, "protocol"));
+}
+#endif
+
 TEST_F(Commands, GermanCharactersSurviveTheRoundTrip)
 {
     // "ä" is a Windows-1252 character, so the run refuses it as a

@@ -6,6 +6,7 @@
 #include <glib.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/toplevel.h>
 
 #include <atomic>
 #include <clocale>
@@ -13,6 +14,7 @@
 
 #include "gui_support.h"
 #include "lin_gls_app.h"
+#include "sound.h"
 
 namespace {
 
@@ -46,6 +48,30 @@ GLogWriterOutput FailOnCritical(GLogLevelFlags level, const GLogField* fields, g
     return g_log_writer_default(level, fields, count, data);
 }
 
+// All tests share one toolkit and one display.  A test that fails half-way
+// (an ASSERT before its own clean-up) would leave its windows, its scripted
+// answers or its sound player to the tests after it, which then fail for
+// no fault of their own; so after every test, whatever it left behind goes.
+class ToolkitReset : public testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const testing::TestInfo& test) override
+    {
+        const wxWindowList open = wxTopLevelWindows;
+        std::size_t left = 0;
+        for (wxWindow* window : open)
+            if (!window->IsBeingDeleted()) {
+                window->Destroy();
+                ++left;
+            }
+        if (left > 0)
+            std::printf("[ reset    ] %zu window(s) left by %s.%s closed\n", left, test.test_suite_name(),
+                        test.name());
+        guitest::ProcessEvents();
+        guitest::DialogScript::Current().Clear();
+        lingls::desktop::SetSoundPlayer({});
+    }
+};
+
 }  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TestApp);
@@ -70,6 +96,7 @@ int main(int argc, char** argv)
     int result = 1;
     {
         guitest::DialogScript script;
+        testing::UnitTest::GetInstance()->listeners().Append(new ToolkitReset);
         wxTheApp->CallAfter([&result] {
             result = RUN_ALL_TESTS();
             wxTheApp->ExitMainLoop();

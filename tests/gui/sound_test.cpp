@@ -31,7 +31,9 @@ TEST(Sound, TheReplacedPlayerGetsEverySoundInOrder)
 }
 
 // The virtual X server has no sound device: the theme sound cannot play,
-// the bell stands in, and nothing is reported.  The time is only measured.
+// the bell stands in, and nothing is reported.  A player that waited for
+// the sound (or for a sound server that is not there) would hold up the
+// window; half a second leaves room for a loaded machine.
 TEST(Sound, SystemPlayerReturnsAtOnceWithoutASoundDevice)
 {
     using Clock = std::chrono::steady_clock;
@@ -40,6 +42,7 @@ TEST(Sound, SystemPlayerReturnsAtOnceWithoutASoundDevice)
         lingls::desktop::PlayThemeSound(sound);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         std::printf("[ figures  ] %s sound played in %.1f ms\n", lingls::desktop::SoundEventId(sound), ms);
+        EXPECT_LT(ms, 500.0) << lingls::desktop::SoundEventId(sound);
     }
 }
 

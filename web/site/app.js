@@ -53,9 +53,11 @@
   // ------------------------------------------------------------ Windows-1252
   //
   // The calculation works on Windows-1252 text; every other character reads
-  // as a byte that it refuses ("Unzulässiges Zeichen.") and comes back as
-  // U+FFFD.  A field whose text reads the same as the run's text therefore
-  // keeps what the user typed.
+  // as a byte that it refuses ("Unzulässiges Zeichen.").  The run's input
+  // comes back with those characters as typed; one that the page's text
+  // encoding already made U+FFFD (a lone surrogate) comes back as U+FFFD.  A
+  // field whose text reads the same as the run's text keeps what the user
+  // typed.
 
   // Every character outside Windows-1252 (a character beyond U+FFFF counts
   // once); the code page's five undefined bytes are none of its characters.
@@ -64,17 +66,22 @@
     return text.replace(OUTSIDE_CP1252, "\uFFFD");
   }
   function setInputKeepingTyped(text) {
-    if (asCalculationReadsIt(equations.value) !== text) equations.value = text;
+    if (equations.value !== text && asCalculationReadsIt(equations.value) !== text) equations.value = text;
   }
 
   // ------------------------------------------------------------ fonts
 
-  // The font size control as the window reads it: a number outside 12 to 36
-  // counts as the nearer bound, anything that is no number as 12.
+  // The font size control as the window reads it: blanks around the number
+  // are ignored, a decimal number («20.6», «20,6») is rounded, a number
+  // outside the bounds counts as the nearer one, anything that is no number
+  // as the smallest size.
+  const MIN_FONT_SIZE = @limits.minFieldFontSize@;
+  const MAX_FONT_SIZE = @limits.maxFieldFontSize@;
   function fontSizeValue() {
-    const value = Number.parseInt(fontSize.value, 10);
-    if (!Number.isFinite(value)) return 12;
-    return Math.min(36, Math.max(12, value));
+    const text = fontSize.value.trim();
+    if (!/^[+-]?(\d+[.,]?\d*|[.,]\d+)$/.test(text)) return MIN_FONT_SIZE;
+    const value = Math.round(Math.abs(Number(text.replace(",", ".")))) * (text.startsWith("-") ? -1 : 1);
+    return Math.min(MAX_FONT_SIZE, Math.max(MIN_FONT_SIZE, value));
   }
 
   // The three fields get the fixed-width font at the chosen size; the window
@@ -461,7 +468,7 @@
   async function start() {
     setFieldFonts();
     record.aboutShownAt = performance.now();
-    await showAbout(3000);
+    await showAbout(@limits.startupPictureMs@);
     record.aboutClosedAt = performance.now();
     frame.hidden = false;
     setFieldFonts();

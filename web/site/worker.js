@@ -9,9 +9,6 @@ importScripts("@lingls.js@");
 const LINES_PER_BLOCK = 200;
 const MODULE_FILE = "@lingls.wasm@";
 
-// How the large-coefficient question is answered in a run.
-const ANSWERS = { ja: 0, nein: 1, geschlossen: 2 };
-
 const FAILED_TEXT = "Im Rechenteil ist ein Fehler aufgetreten.";
 const NO_MEMORY_TEXT = "Der Speicher reicht für diese Rechnung nicht.";
 
@@ -69,9 +66,16 @@ function withText(module, text, run) {
   }
 }
 
+// The module's code for an answer to the large-coefficient question
+// («ja», «nein», «geschlossen»); anything else counts as «ja».
+function answerCode(module, name) {
+  module.answerCodes ??= JSON.parse(module.UTF8ToString(module._lingls_answer_codes()));
+  return module.answerCodes[name] ?? module.answerCodes.ja;
+}
+
 function solve(module, text, answer) {
   try {
-    return withText(module, text, (input, length) => readRun(module, module._lingls_run(input, length, ANSWERS[answer] ?? 0)));
+    return withText(module, text, (input, length) => readRun(module, module._lingls_run(input, length, answerCode(module, answer))));
   } finally {
     module._lingls_release_run();
   }
@@ -124,7 +128,7 @@ async function answer(data) {
     return { examples };
   }
   if (data.kind === "latex") {
-    const latex = withText(module, data.text, (input, length) => module._lingls_latex(input, length, ANSWERS[data.answer] ?? 0));
+    const latex = withText(module, data.text, (input, length) => module._lingls_latex(input, length, answerCode(module, data.answer)));
     if (latex === 0) throw new ModuleFailure(FAILED_TEXT);
     const text = module.UTF8ToString(latex);
     module._lingls_free(latex);

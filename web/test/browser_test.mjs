@@ -38,6 +38,15 @@ const FAILURE_TEXT = `${"\n".repeat(15)}   Das Gleichungssystem kann nicht gelö
 const QUESTION =
   "Die Koeffizienten sind sehr groß.\nDie Ergebnisse werden ungenau.\nSoll eine Berechnung erfolgen ?";
 const LARGE = "12345678901234567890123456a + b = 1\na - b = 0";
+// The program's version and author line, as lingls-cli states them
+// («lingls-cli (LinGls) 6.4», «Copyright (C) 2026 LinGls-Projekt»).
+const [VERSION, AUTHOR] = (() => {
+  const lines = spawnSync(cli, ["--version"], { encoding: "utf8" }).stdout.split("\n");
+  const version = /^lingls-cli \(LinGls\) (\S+)$/.exec(lines[0]);
+  const copyright = /^Copyright \(C\) (\d+) (.+)$/.exec(lines[1]);
+  assert.ok(version && copyright, `lingls-cli --version: ${lines.slice(0, 2).join(" / ")}`);
+  return [version[1], `${copyright[2]}, ${copyright[1]}`];
+})();
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -223,7 +232,12 @@ const groups = {
         await page.goto(server.url);
         await page.waitForSelector("#about[open]");
         assert.equal(await page.$eval("#frame", (frame) => frame.hidden), true, "no main window under the picture");
-        assert.match(await page.$eval("#about", (about) => about.textContent), /Version 6\.4/);
+        assert.deepEqual(await page.$$eval("#about .about-line", (lines) => lines.map((line) => line.textContent)),
+          ["Lineare Gleichungssysteme", "exakt lösen", `Version ${VERSION}`, AUTHOR]);
+        // The link reads as the window shows it; the address itself is encoded.
+        assert.deepEqual(await page.$eval("#about .about-link", (link) => [link.textContent, link.href]),
+          ["https://de.wikipedia.org/wiki/Gauß-Jordan-Algorithmus",
+           "https://de.wikipedia.org/wiki/Gau%C3%9F-Jordan-Algorithmus"]);
         assert.equal(await page.$eval("#about img", (img) => img.complete && img.naturalWidth), 278);
         // 2.5 s after the page showed the picture, not after the checks
         // above, which take a while on a busy two-processor machine.
@@ -615,6 +629,12 @@ const groups = {
         await page.click("#example4");
         await page.waitForFunction(() => document.getElementById("solutions").value === "");
         assert.deepEqual(await sizes(page), ["16px", "16px", "16px"], "3 counts as 12");
+        // A decimal number is rounded, as the window rounds it.
+        for (const [typed, points] of [["20.6", 21], ["20.4", 20], ["35.5", 36], ["11.5", 12]]) {
+          await setSize(page, typed);
+          await page.click("#clear");
+          assert.equal(Number.parseFloat((await sizes(page))[0]).toFixed(2), ((points * 4) / 3).toFixed(2), typed);
+        }
         await page.close();
       }],
       ["with 24 px as the browser's font size, everything grows with it", async () => {
@@ -763,7 +783,7 @@ const groups = {
   // python3 -m http.server serves (no Cache-Control): a new tab and a reload
   // of the old one must show B in every file, never A or a mix.
   async update(browser) {
-    const [cmake, script, siteSources, res, moduleDir] = stampArgs;
+    const [cmake, script, siteSources, res, moduleDir, ...pageData] = stampArgs;
     const work = fs.mkdtempSync(path.join(os.tmpdir(), "lingls-update-"));
     const build = (name) => {
       const sources = path.join(work, `${name}-sources`);
@@ -776,7 +796,7 @@ const groups = {
       fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("</head>", `<meta name="lingls-build" content="${name}">\n</head>`));
       const out = path.join(work, name);
       const run = spawnSync(cmake, [`-DSITE_DIR=${sources}`, `-DRES_DIR=${res}`, `-DMODULE_DIR=${moduleDir}`,
-        `-DOUT_DIR=${out}`, "-P", script], { encoding: "utf8" });
+        `-DOUT_DIR=${out}`, ...pageData, "-P", script], { encoding: "utf8" });
       assert.equal(run.status, 0, run.stderr);
       return out;
     };
@@ -846,7 +866,7 @@ const groups = {
           assert.ok(at !== -1, `the last matrix in the printout:\n${matrix.join("\n")}`);
           for (const solution of ["a = 1", "f = 6"]) assert.ok(printed.includes(solution), solution);
           for (const line of words(expected.input.split("\n"))) assert.ok(printed.includes(line), `the input line ${line}`);
-          for (const absent of ["Beispiel 1", "Lösen Löschen", "Version 6.4"]) {
+          for (const absent of ["Beispiel 1", "Lösen Löschen", `Version ${VERSION}`]) {
             assert.ok(!text.includes(absent), `no ${absent} in the printout`);
           }
         } finally {

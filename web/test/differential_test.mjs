@@ -40,7 +40,7 @@ assert.ok(cli && fs.existsSync(cli), `no lingls-cli at ${cli}`);
 // fetch the .wasm file, which node cannot do for a path: hand it the bytes.
 const createLinGls = createRequire(import.meta.url)(assetPath(site, "lingls.js"));
 const wasm = await createLinGls({ wasmBinary: fs.readFileSync(assetPath(site, "lingls.wasm")) });
-const ANSWERS = { ja: 0, nein: 1 };
+const ANSWERS = JSON.parse(wasm.UTF8ToString(wasm._lingls_answer_codes()));
 // Calls run(input, length) with the text in the module's memory.  The text
 // goes in with its length: a NUL in it is a character like any other.
 function withText(text, run) {
