@@ -13,26 +13,18 @@ import os from "node:os";
 import { createRequire } from "node:module";
 import path from "node:path";
 import {
+  browserTestSetup,
   cliJson,
-  findChromium,
   launchBrowser,
-  loadPuppeteer,
   randomGenerator,
   randomSystemText,
   runCases,
   serve,
-  siteIsBuilt,
   skipUnless,
 } from "./support.mjs";
 
 const [siteArg, cli, group, ...stampArgs] = process.argv.slice(2);
-const site = path.resolve(siteArg || "");
-skipUnless(siteIsBuilt(site), `the web page is not built in ${site} (needs Debian's emscripten)`);
-const chromium = findChromium();
-skipUnless(chromium, "chromium is not installed");
-const puppeteer = await loadPuppeteer();
-skipUnless(puppeteer, "puppeteer-core is not installed in web/test (npm ci)");
-assert.ok(fs.existsSync(cli), `no lingls-cli at ${cli}`);
+const { site, chromium, puppeteer } = await browserTestSetup(siteArg, cli);
 
 const FAILURE_TEXT = `${"\n".repeat(15)}   Das Gleichungssystem kann nicht gelöst werden !`;
 const QUESTION =

@@ -8,18 +8,10 @@
 // the "Lösungen" field.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import fs from "node:fs";
-import path from "node:path";
-import { cliJson, findChromium, launchBrowser, loadPuppeteer, runCases, serve, siteIsBuilt, skipUnless } from "./support.mjs";
+import { browserTestSetup, cliJson, launchBrowser, runCases, serve } from "./support.mjs";
 
 const [siteArg, cli] = process.argv.slice(2);
-const site = path.resolve(siteArg || "");
-skipUnless(siteIsBuilt(site), `the web page is not built in ${site} (needs Debian's emscripten)`);
-const chromium = findChromium();
-skipUnless(chromium, "chromium is not installed");
-const puppeteer = await loadPuppeteer();
-skipUnless(puppeteer, "puppeteer-core is not installed in web/test (npm ci)");
-assert.ok(fs.existsSync(cli), `no lingls-cli at ${cli}`);
+const { site, chromium, puppeteer } = await browserTestSetup(siteArg, cli);
 
 function cliLatex(text) {
   const run = spawnSync(cli, ["--latex", "--probe"], { input: text, maxBuffer: 1 << 30 });

@@ -60,6 +60,20 @@ export async function loadPuppeteer() {
   }
 }
 
+// What every browser test needs, each skipped (or failed, see skipUnless)
+// when it is missing: the built page, Chromium, puppeteer-core and the
+// native lingls-cli to compare with.
+export async function browserTestSetup(siteArg, cli) {
+  const site = path.resolve(siteArg || "");
+  skipUnless(siteIsBuilt(site), `the web page is not built in ${site} (needs Debian's emscripten)`);
+  const chromium = findChromium();
+  skipUnless(chromium, "chromium is not installed");
+  const puppeteer = await loadPuppeteer();
+  skipUnless(puppeteer, "puppeteer-core is not installed in web/test (npm ci)");
+  if (!fs.existsSync(cli)) throw new Error(`no lingls-cli at ${cli}`);
+  return { site, chromium, puppeteer };
+}
+
 export async function launchBrowser(puppeteer, executablePath) {
   const args = [
     "--disable-gpu",
