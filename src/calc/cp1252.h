@@ -33,6 +33,9 @@ std::string_view WithoutByteOrderMark(std::string_view utf8);
 std::string TypedTextFromUtf8(std::string bytes, std::vector<std::string>* outside = nullptr);
 std::string Utf8FromCp1252(std::string_view bytes);
 
+// The UTF-8 of one code point (U+0000 to U+10FFFF, no surrogate).
+void AppendCodePoint(std::string& out, char32_t cp);
+
 // The length of the text's leading stretch of ASCII, which is the same in
 // both encodings.
 std::size_t AsciiPrefixLength(std::string_view bytes);

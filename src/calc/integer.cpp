@@ -184,20 +184,6 @@ std::string DecimalText(const Integer& number)
     return text;
 }
 
-int DigitCount(const Integer& number)
-{
-    std::uint64_t small;
-    if (SmallMagnitude(number, small)) {
-        int digits = 1;
-        while (small >= 10) {
-            small /= 10;
-            ++digits;
-        }
-        return digits;
-    }
-    return static_cast<int>(DigitsOf(number).size());
-}
-
 double NearestDouble(const Integer& number)
 {
     std::uint64_t small;
@@ -215,19 +201,6 @@ double NearestDouble(const Integer& number)
     if (mp::lsb(magnitude) < shift) bits |= 1;
     const double result = std::ldexp(static_cast<double>(bits), static_cast<int>(shift));
     return number.sign() < 0 ? -result : result;
-}
-
-Integer IntegerOf(double wholeNumber)
-{
-    int exponent = 0;
-    const double mantissa = std::frexp(std::fabs(wholeNumber), &exponent);
-    // mantissa * 2^53 is a whole number below 2^53
-    const auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
-    Integer result = bits;
-    exponent -= 53;
-    if (exponent > 0) result <<= static_cast<unsigned>(exponent);
-    else if (exponent < 0) result >>= static_cast<unsigned>(-exponent);  // only zero bits go
-    return wholeNumber < 0 ? Integer(-result) : result;
 }
 
 Integer GcdOfIntegers(const Integer& a, const Integer& b)

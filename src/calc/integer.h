@@ -19,14 +19,8 @@ void AppendDigitsOf(std::string& out, const Integer& number);
 // The decimal text with a leading "-" for a negative number.
 std::string DecimalText(const Integer& number);
 
-// The number of decimal digits of the magnitude (1 for 0).
-int DigitCount(const Integer& number);
-
 // The double nearest to the number (ties to even), ±inf beyond the range.
 double NearestDouble(const Integer& number);
-
-// The exact value of a finite double that is a whole number.
-Integer IntegerOf(double wholeNumber);
 
 // Greatest common divisor of the magnitudes; 0 when either is 0.
 Integer GcdOfIntegers(const Integer& a, const Integer& b);

@@ -30,6 +30,10 @@ inline constexpr std::size_t maxReportedSignRun = 25;
 // number of more than this many digits.
 inline constexpr std::size_t maxSignificantDigits = 309;
 
+// A number printed wider than this many characters brings the question
+// whether the run shall go on (in doubles, with inexact results).
+inline constexpr int maxUnaskedNumberWidth = 25;
+
 // The font size of the three text fields, in points.
 inline constexpr int minFieldFontSize = 12;
 inline constexpr int maxFieldFontSize = 36;

@@ -73,10 +73,4 @@ std::string FixedText(const Integer& numerator, const Integer& denominator, int 
     return WithPoint(scaled, numerator.sign() < 0, decimals);
 }
 
-int NumberWidth(double number)
-{
-    const std::string text = FixedText(number);
-    return static_cast<int>(text.size()) - (text[0] == '-' ? 1 : 0);
-}
-
 }  // namespace lingls

@@ -17,8 +17,4 @@ std::string FixedText(double number, int decimals = 0);
 // given number of decimals, ties to even.
 std::string FixedText(const Integer& numerator, const Integer& denominator, int decimals);
 
-// The width of a number in a printout: the length of FixedText without its
-// minus sign.
-int NumberWidth(double number);
-
 }  // namespace lingls

@@ -9,12 +9,12 @@
 #include "calc/calculation.h"
 #include "calc/cp1252.h"
 #include "calc/huge_pages.h"
+#include "calc/limits.h"
 
 namespace lingls {
 namespace {
 
 constexpr int runLength = 35;   // the longest run of blanks or dashes
-constexpr int largeWidth = 25;  // numbers wider than this bring the question
 
 // A run of blanks or dashes; a count outside 0 to 35 gives all 35.
 void AppendRun(std::string& line, char c, int count)
@@ -116,9 +116,10 @@ void AppendRowBlock(std::string& out, const std::vector<PrintoutCache::Cell>& ce
 
 // Every cell measures its column over all rows; the matrix does not change
 // during a printout, so each column is measured once.  partial is the width
-// reached after the first row at which the running maximum exceeds 25, where
-// the question interrupts the measuring (-1 where it never does): the width
-// of that row's cell, since the maximum was 25 at most before it.  It is
+// reached after the first row at which the running maximum exceeds
+// maxUnaskedNumberWidth, where the question interrupts the measuring (-1
+// where it never does): the width of that row's cell, since the maximum was
+// within the bound before it.  It is
 // needed only while the question has not been asked.
 struct ColumnWidths {
     std::vector<int> full, partial;
@@ -133,12 +134,12 @@ ColumnWidths MeasureColumns(PrintoutCache& printout, const EquationSystem& syste
         const std::vector<int>& row = printout.Widths(system, r);
         for (std::size_t c = 0; c < columns; ++c) widths.full[c] = std::max(widths.full[c], row[c]);
     }
-    widths.questionDue = std::any_of(widths.full.begin(), widths.full.end(), [](int w) { return w > largeWidth; });
+    widths.questionDue = std::any_of(widths.full.begin(), widths.full.end(), [](int w) { return w > maxUnaskedNumberWidth; });
     if (!widths.questionDue || !withPartial) return widths;
     for (int r = 1; r <= system.equationCount; ++r) {
         const std::vector<int>& row = printout.Widths(system, r);
         for (std::size_t c = 0; c < columns; ++c)
-            if (row[c] > largeWidth && widths.partial[c] < 0) widths.partial[c] = row[c];
+            if (row[c] > maxUnaskedNumberWidth && widths.partial[c] < 0) widths.partial[c] = row[c];
     }
     return widths;
 }

@@ -33,7 +33,7 @@ public:
                            bool logCalls = false)
         : input_(std::move(input)), questionAnswer_(questionAnswer), logCalls_(logCalls) {}
 
-    std::string InputText() override { return Input(); }
+    std::string_view InputText() override { return Input(); }
     void SetInputText(const std::string& text) override;
     void SetSolutionText(const std::string& text) override;
     void SetProtocolText(const std::string& text) override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lingls {
 
@@ -19,8 +20,10 @@ class RunHost {
 public:
     virtual ~RunHost() = default;
 
-    // Texts are Windows-1252 byte strings, as the run works on them.
-    virtual std::string InputText() = 0;                        // WxMemo1
+    // Texts are Windows-1252 byte strings, as the run works on them.  The
+    // input is handed out as a view, valid until the next call of the host:
+    // it is up to 128 MiB, and the run keeps the one copy it needs.
+    virtual std::string_view InputText() = 0;                   // WxMemo1
     virtual void SetInputText(const std::string& text) = 0;     // WxMemo1
     virtual void SetSolutionText(const std::string& text) = 0;  // WxMemo2
     virtual void SetProtocolText(const std::string& text) = 0;  // WxMemo3

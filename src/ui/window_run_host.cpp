@@ -15,7 +15,11 @@ WindowRunHost::WindowRunHost(wxWindow* dialogParent, wxTextCtrl* input, wxTextCt
 {
 }
 
-std::string WindowRunHost::InputText() { return TypedBytes(*input_); }
+std::string_view WindowRunHost::InputText()
+{
+    typed_ = TypedBytes(*input_);
+    return typed_;
+}
 
 void WindowRunHost::SetInputText(const std::string& text) { SetFieldBytesKeepingTyped(*input_, text); }
 

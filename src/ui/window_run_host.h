@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calc/run_host.h"
 
@@ -16,7 +17,7 @@ public:
     WindowRunHost(wxWindow* dialogParent, wxTextCtrl* input, wxTextCtrl* solutions,
                   wxTextCtrl* protocol);
 
-    std::string InputText() override;
+    std::string_view InputText() override;
     // A text that the input field already shows (read as Windows-1252)
     // leaves the field untouched.
     void SetInputText(const std::string& text) override;
@@ -30,6 +31,7 @@ private:
     wxTextCtrl* input_;
     wxTextCtrl* solutions_;
     wxTextCtrl* protocol_;
+    std::string typed_;  // what InputText last read
 };
 
 }  // namespace lingls::desktop

@@ -19,9 +19,10 @@ import shutil
 import tempfile
 from fractions import Fraction
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from checks import check, check_equal, summary  # noqa: E402
+
 CLI = None
-PASSED = 0
-FAILED = 0
 
 NOT_SOLVABLE = "Das Gleichungssystem ist nicht lösbar."
 FAILURE_TEXT = "\n" * 15 + "   Das Gleichungssystem kann nicht gelöst werden !"
@@ -44,19 +45,6 @@ TOO_LARGE_FOR_DOUBLES = "Die Zahlen sind zu groß für die Rechnung mit Dezimalz
 
 
 # ---------------------------------------------------------------- harness
-
-def check(name, condition, detail=""):
-    global PASSED, FAILED
-    if condition:
-        PASSED += 1
-    else:
-        FAILED += 1
-        print(f"FAIL {name}" + (f": {detail}" if detail else ""))
-
-
-def check_equal(name, got, want):
-    check(name, got == want, f"\n  got:  {got!r}\n  want: {want!r}")
-
 
 class Result:
     def __init__(self, code, out, err):
@@ -518,8 +506,7 @@ def main():
             GROUPS[name]()
         except Exception as error:  # a crash in one group must not hide the others
             check(f"{name} ran to the end", False, f"{type(error).__name__}: {error}")
-    print(f"{PASSED} passed, {FAILED} failed")
-    return 1 if FAILED else 0
+    return summary()
 
 
 if __name__ == "__main__":

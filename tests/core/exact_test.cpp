@@ -157,10 +157,10 @@ TEST(NearestDouble, RoundsToNearestWithTiesToEven)
         {"-9007199254740993", -9007199254740992.0},
         {"18446744073709551617", 18446744073709551616.0},
         {"12345678901234567890123456", 12345678901234567890123456.0},
-        {"36893488147419103233", 36893488147419103232.0},  // 2^65 + 1: the sticky bit is all that is left
+        {"36893488147419103233", 36893488147419103232.0},
+        {"10000000000000000905969664", 1e25},  // the double's exact value  // 2^65 + 1: the sticky bit is all that is left
     };
     for (const Case& c : cases) EXPECT_EQ(NearestDouble(Integer(c.number)), c.nearest) << c.number;
-    EXPECT_EQ(DecimalText(IntegerOf(1e25)), "10000000000000000905969664");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(FixedText, PrintfStyleWithoutMinusZero)
     struct Case { double x; int decimals; const char* text; };
     const Case cases[] = {
         {0, 0, "0"}, {-0.0, 0, "0"}, {-0.4, 0, "0"}, {-0.0, 10, "0.0000000000"},
-        {-1e-12, 10, "0.0000000000"}, {12, 0, "12"}, {-12, 0, "-12"}, {2.5, 0, "2"}, {3.5, 0, "4"},
+        {-1e-12, 10, "0.0000000000"}, {-4, 0, "-4"}, {4.25, 0, "4"}, {12, 0, "12"}, {-12, 0, "-12"}, {2.5, 0, "2"}, {3.5, 0, "4"},
         {1000.0 / 3, 10, "333.3333333333"}, {-0.5, 10, "-0.5000000000"}, {1234567.0, 0, "1234567"},
         {1e25, 0, "10000000000000000905969664"},
     };
@@ -96,15 +96,6 @@ TEST(FixedText, SameAsPrintfForDoublesOfEveryMagnitude)
             EXPECT_EQ(FixedText(x, decimals), want) << x;
         }
     }
-}
-
-TEST(NumberWidth, CountsDigitsWithoutTheMinusSign)
-{
-    EXPECT_EQ(NumberWidth(0), 1);
-    EXPECT_EQ(NumberWidth(-4), 1);
-    EXPECT_EQ(NumberWidth(-12), 2);
-    EXPECT_EQ(NumberWidth(4.25), 1);
-    EXPECT_EQ(NumberWidth(1e25), 26);
 }
 
 // Two-limb numbers are written from machine words: around the limb border,

@@ -18,6 +18,7 @@
 
 #include "app_about.h"
 #include "calc/cp1252.h"
+#include "support/json_reader.h"
 #include "calc/recording_host.h"
 #include "calc/run_result.h"
 #include "custom_dlg.h"
@@ -245,64 +246,13 @@ std::string CommandOutput(const std::string& command, int* exitStatus)
     return output;
 }
 
-namespace {
-
-void AppendUtf8(std::string& out, unsigned long cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-}  // namespace
-
 std::string JsonString(const std::string& json, const std::string& key)
 {
-    std::size_t i = json.find("\"" + key + "\"");
-    if (i == std::string::npos) throw std::runtime_error("no key " + key);
-    i = json.find(':', i) + 1;
-    while (json[i] == ' ' || json[i] == '\n') ++i;
-    if (json[i] != '"') throw std::runtime_error("no string at " + key);
-    std::string out;
-    for (++i; i < json.size() && json[i] != '"'; ++i) {
-        if (json[i] != '\\') {
-            out += json[i];
-            continue;
-        }
-        const char c = json[++i];
-        switch (c) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'u': {
-            unsigned long cp = std::stoul(json.substr(i + 1, 4), nullptr, 16);
-            i += 4;
-            if (cp >= 0xD800 && cp < 0xDC00 && json.compare(i + 1, 2, "\\u") == 0) {
-                const unsigned long low = std::stoul(json.substr(i + 3, 4), nullptr, 16);
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                i += 6;
-            }
-            AppendUtf8(out, cp);
-            break;
-        }
-        default: out += c; break;
-        }
-    }
-    return out;
+    testsupport::JsonReader reader(json);
+    if (!reader.Document()) throw std::runtime_error("no valid JSON");
+    const auto found = reader.strings.find(key);
+    if (found == reader.strings.end()) throw std::runtime_error("no string at " + key);
+    return found->second;
 }
 
 }  // namespace guitest

@@ -135,7 +135,7 @@ extern const std::string failureText;
 // Runs a command and returns its standard output.
 std::string CommandOutput(const std::string& command, int* exitStatus = nullptr);
 
-// The string value of one key of a flat JSON object.
+// The string value of one key at the top of a JSON object.
 std::string JsonString(const std::string& json, const std::string& key);
 
 }  // namespace guitest

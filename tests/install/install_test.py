@@ -24,6 +24,9 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from checks import check, check_equal, summary  # noqa: E402
+
 BUILD = os.environ["LINGLS_BUILD_DIR"]
 SOURCE = os.environ["LINGLS_SOURCE_DIR"]
 VERSION = os.environ["LINGLS_VERSION"]
@@ -34,21 +37,6 @@ CONTACT = os.environ["LINGLS_CONTACT"]
 HOMEPAGE = os.environ.get("LINGLS_HOMEPAGE", "")
 MAN_DIR = os.environ["LINGLS_MAN_DIR"]
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
-PASSED = 0
-FAILED = 0
-
-
-def check(name, condition, detail=""):
-    global PASSED, FAILED
-    if condition:
-        PASSED += 1
-    else:
-        FAILED += 1
-        print(f"FAIL {name}" + (f": {detail}" if detail else ""))
-
-
-def check_equal(name, got, want):
-    check(name, got == want, f"\n  got:  {got!r}\n  want: {want!r}")
 
 
 def run(args, **kwargs):
@@ -431,8 +419,7 @@ GROUPS = {
 def main():
     for group in sys.argv[1:] or GROUPS:
         GROUPS[group]()
-    print(f"{PASSED} passed, {FAILED} failed")
-    return 1 if FAILED else 0
+    return summary()
 
 
 if __name__ == "__main__":

@@ -1,10 +1,14 @@
 """For the tests under Wine: a Wine prefix of a test's own with its one
-persistent wineserver, the running of Windows programs in it, and the
-counting of the checks."""
+persistent wineserver and the running of Windows programs in it.  The
+counting of the checks (check, summary) is the tests' shared one."""
 
 import os
 import subprocess
+import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from checks import check, summary  # noqa: E402,F401  (the Wine tests take them from here)
 
 
 class Wine:
@@ -63,20 +67,3 @@ class Wine:
 
     def stop(self):
         subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
-
-
-_counts = {"passed": 0, "failed": 0}
-
-
-def check(name, condition, detail=""):
-    if condition:
-        _counts["passed"] += 1
-    else:
-        _counts["failed"] += 1
-        print(f"FAIL {name}: {detail}")
-
-
-def summary():
-    """Prints the closing line; the exit status of the test."""
-    print(f"{_counts['passed']} passed, {_counts['failed']} failed")
-    return 1 if _counts["failed"] else 0
