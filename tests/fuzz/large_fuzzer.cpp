@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/cp1252.h"
 #include "calc/fraction.h"
 #include "calc/run_result.h"
+#include "run_texts.h"
 
 namespace {
 
@@ -30,12 +30,10 @@ using lingls::DialogMode;
 using lingls::Fraction;
 using lingls::Integer;
 
-const std::string question =
-    lingls::W("Die Koeffizienten sind sehr groß.\nDie Ergebnisse werden ungenau.\nSoll eine Berechnung erfolgen ?");
-const std::string notSolvable = lingls::W("Das Gleichungssystem ist nicht lösbar.");
-const std::string tooLarge = lingls::W("Die Zahlen sind zu groß für die Rechnung mit Dezimalzahlen.");
-const std::string failureText =
-    lingls::W("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n   Das Gleichungssystem kann nicht gelöst werden !");
+using fuzz_texts::failureText;
+using fuzz_texts::notSolvable;
+using fuzz_texts::question;
+using fuzz_texts::tooLarge;
 
 // The input's bytes, then bytes of a generator seeded by the input.
 class Bytes {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "calc/cp1252.h"
 #include "calc/recording_host.h"
+#include "run_texts.h"
 
 namespace {
 
@@ -26,9 +26,8 @@ using lingls::DialogMode;
 using lingls::RecordingHost;
 using lingls::Sound;
 
-const std::string failureText =
-    lingls::W("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n   Das Gleichungssystem kann nicht gelöst werden !");
-const std::string closingLine = lingls::W("\nIn der letzten Spalte stehen die Lösungen.");
+using fuzz_texts::closingLine;
+using fuzz_texts::failureText;
 
 [[noreturn]] void Fail(const char* what, const std::string& input, const std::string& detail = {})
 {
