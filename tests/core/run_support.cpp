@@ -26,7 +26,7 @@ Outcome Solve(std::string_view typed, DialogAnswer answer)
 
 std::string Analysed::Entry(int r, int c) const
 {
-    const auto& s = run.system;
+    const EquationSystem& s = run.System();
     return DecimalText(s.Numerator(r, c)) + "/" + DecimalText(s.Denominator(r, c));
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/calculation.h"
+#include "calc/calculation_internal.h"
 #include "calc/cp1252.h"
 #include "calc/recording_host.h"
 #include "calc/run_result.h"
@@ -38,10 +38,10 @@ struct Analysed {
 
     explicit Analysed(std::string_view typed) : host(Cp1252FromUtf8(typed))
     {
-        run.SetHost(host);
-        run.inputText = host.InputText();
-        run.NormaliseInput();
-        ok = run.AnalyseEquations();
+        detail::RunStages stages(run, host);
+        stages.SetInputText(host.InputText());
+        stages.NormaliseInput();
+        ok = stages.AnalyseEquations();
     }
     std::string Entry(int r, int c) const;
 };
