@@ -59,15 +59,11 @@ TEST(PrintMatrix, AfterEveryRowOperationAsAFreshPrintout)
     Calculation run;
     detail::RunStages stages(run, host);
     EquationSystem& system = stages.System();
-    system.SetEquationCount(3);
-    system.CreateMatrix();
-    const std::vector<std::vector<Fraction>> rows = {
+    system = SystemOf({
         {{2, 1}, {-1, 3}, {5, 1}, {6, 4}},
         {{0, 1}, {4, 1}, {-6, 5}, {Integer("12345678901234567891"), 1}},  // no double is this number
         {{4, 8}, {3, 1}, {0, 1}, {-8, 1}},
-    };
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 4; ++c) system.SetEntry(r, c, rows[r - 1][c - 1]);
+    });
     stages.PrintMatrix();
 
     struct Step { const char* name; std::function<void(EquationSystem&)> apply; };

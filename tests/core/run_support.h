@@ -30,6 +30,10 @@ Outcome Solve(std::string_view typed, DialogAnswer answer = DialogAnswer::Yes);
 inline const std::string failureText =
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n   Das Gleichungssystem kann nicht gelöst werden !";
 
+// A matrix of these rows, unreduced; entries missing at the end of a row
+// stay 0.
+EquationSystem SystemOf(const std::vector<std::vector<Fraction>>& rows);
+
 // Stops the run after the analysis, so that a test can look at the matrix.
 struct Analysed {
     RecordingHost host;
