@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/equation_system.h"
@@ -43,12 +44,12 @@ public:
     const std::string& SolutionText() const { return solutionText; }
     const EquationSystem& System() const { return system; }
     // The texts of the last run handed over, for a caller that is done with
-    // the run: until the next run they are empty.
-    std::string TakeDisplayText() { return std::move(displayText); }
-    std::string TakeProtocolText() { return std::move(protocolText); }
+    // the run: they are empty afterwards, until the next run.
+    std::string TakeDisplayText() { return std::exchange(displayText, {}); }
+    std::string TakeProtocolText() { return std::exchange(protocolText, {}); }
     // The constant column after a successful elimination, row by row, for
     // callers that want the numbers themselves.
-    std::vector<SolutionValue> TakeSolutionValues() { return std::move(solutionValues); }
+    std::vector<SolutionValue> TakeSolutionValues() { return std::exchange(solutionValues, {}); }
 
     // Called after every printout that the run completed, with the matrix as
     // it was printed and the protocol position where the printout began, so
