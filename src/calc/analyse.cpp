@@ -32,31 +32,31 @@ bool Calculation::AnalyseEquations()
 {
     // 1. Equation lines: every piece of the text before a line feed.
     const auto lineCount = std::count(inputText.begin(), inputText.end(), '\n');
-    system.equationCount = static_cast<int>(lineCount);
+    system.SetEquationCount(static_cast<int>(lineCount));
 
     // 2. Enough equations.
-    if (!abortFlag && system.equationCount < 2) ReportError(W("Bitte vollständige Gleichungen eingeben !"));
+    if (!abortFlag && system.EquationCount() < 2) ReportError(W("Bitte vollständige Gleichungen eingeben !"));
 
     // 3. Variable letters, in alphabetical order.
     std::array<bool, 26> present{};
     for (char c : inputText)
         if (IsLetter(c)) present[static_cast<std::size_t>(c - 'a')] = true;
-    system.variableLetters.clear();
+    std::string letters;
     for (std::size_t l = 0; l < present.size(); ++l)
-        if (present[l]) system.variableLetters += letterChars[l];
-    system.variableCount = static_cast<int>(system.variableLetters.size());
+        if (present[l]) letters += letterChars[l];
+    system.SetVariableLetters(std::move(letters));
 
     // 4. Square system.
     if (abortFlag) {
         ShowFailure();
         return false;
     }
-    if (system.equationCount > system.variableCount) {
+    if (system.EquationCount() > system.VariableCount()) {
         ReportError(W("Mehr Gleichungen als Variablen."));
         ShowFailure();
         return false;
     }
-    if (system.variableCount > system.equationCount) {
+    if (system.VariableCount() > system.EquationCount()) {
         ReportError(W("Mehr Variablen als Gleichungen."));
         ShowFailure();
         return false;
@@ -68,7 +68,7 @@ bool Calculation::AnalyseEquations()
 
     // 6. Equations.
     std::size_t start = 0;
-    for (int r = 1; r <= system.equationCount; ++r) {
+    for (int r = 1; r <= system.EquationCount(); ++r) {
         const std::size_t lf = inputText.find('\n', start);
         if (!AnalyseLine(std::string_view(inputText).substr(start, lf - start), r)) return false;
         start = lf + 1;
@@ -80,7 +80,7 @@ bool Calculation::AnalyseEquations()
 
 bool Calculation::AnalyseLine(std::string_view line, int r)
 {
-    const int n = system.equationCount;
+    const int n = system.EquationCount();
     bool sideMissing = false;
 
     // 6.1 Sides present: in the normal form a line opens with « + » and
@@ -161,7 +161,7 @@ bool Calculation::AnalyseLine(std::string_view line, int r)
 
             if (isVariableTerm) {
                 if (!abortFlag && term.numerator.is_zero()) ReportError(InEquation("Koeffizient 0 in Gleichung %d.", r));
-                const std::size_t column = system.variableLetters.find(termText.back());
+                const std::size_t column = system.VariableLetters().find(termText.back());
                 if (column != std::string::npos) system.SetEntry(r, static_cast<int>(column) + 1, term);
             } else {
                 system.SetEntry(r, n + 1, term);

@@ -11,12 +11,12 @@ namespace lingls {
 
 void Calculation::EliminateAndReport()
 {
-    const int n = system.equationCount;
+    const int n = system.EquationCount();
 
     // 1. Heading.
     protocolText = W("Lösung mit dem Gauß-Algorithmus:\n");
     protocolText += "\nStelle die Koeffizientenmatrix auf. Reihenfolge der Variablen: ";
-    for (char letter : system.variableLetters) {
+    for (char letter : system.VariableLetters()) {
         protocolText += letter;
         protocolText += ", ";
     }
@@ -72,10 +72,10 @@ void Calculation::EliminateAndReport()
 // digits, else decimals rounded to ten places; whole numbers always as such.
 std::string Calculation::SolutionLine(int r)
 {
-    const int n = system.equationCount;
-    std::string line(1, system.variableLetters[static_cast<std::size_t>(r - 1)]);
+    const int n = system.EquationCount();
+    std::string line(1, system.VariableLetters()[static_cast<std::size_t>(r - 1)]);
     line += " = ";
-    if (system.inDoubles) {
+    if (system.InDoubles()) {
         const double p = system.RoundedNumerator(r, n + 1);
         const double q = system.RoundedDenominator(r, n + 1);
         const double v = system.Value(r, n + 1);
@@ -103,7 +103,10 @@ std::string Calculation::SolutionLine(int r)
 
 void Calculation::ShowFailure()
 {
-    host_->SetProtocolText(W("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n   Das Gleichungssystem kann nicht gelöst werden !"));
+    // made once: the field may keep a view of the text it shows
+    static const std::string failureText =
+        W("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n   Das Gleichungssystem kann nicht gelöst werden !");
+    host_->SetProtocolText(failureText);
     host_->PlaySound(Sound::Error);
 }
 
