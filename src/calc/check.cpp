@@ -14,8 +14,8 @@ namespace {
 // unless it is whole.
 std::string SideValueText(const Rational& value, bool exact)
 {
-    if (exact || denominator(value) == 1) return RationalText(value);
-    return FixedText(numerator(value), denominator(value), 10);
+    if (exact || value.Denominator() == 1) return RationalText(value);
+    return FixedText(value.Numerator(), value.Denominator(), 10);
 }
 
 // A value as it is put into a term: a negative number in brackets, and a
@@ -55,14 +55,14 @@ std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& syst
         text += i == 0 ? (term.negative ? "-" : "") : (term.negative ? " - " : " + ");
         if (term.letter == '\0') {
             text += term.number;
-            sum.Add(numerator(term.value), denominator(term.value));
+            sum.Add(term.value.Numerator(), term.value.Denominator());
             continue;
         }
         const Rational& x = values[system.letters.find(term.letter)];
         if (term.number != "1") text += term.number + "·" + ValueText(x, exact, true);
         else if (i == 0 && !term.negative) text += SideValueText(x, exact);  // nothing to set it apart from
         else text += ValueText(x, exact, false);
-        sum.Add(numerator(term.value) * numerator(x), denominator(term.value) * denominator(x));
+        sum.Add(term.value.Numerator() * x.Numerator(), term.value.Denominator() * x.Denominator());
     }
     value = sum.Value();
     return text;
@@ -72,7 +72,7 @@ std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& syst
 // with a point whatever the locale.
 std::string DeviationText(const Rational& difference)
 {
-    const double d = std::fabs(difference.convert_to<double>());
+    const double d = std::fabs(difference.ToDouble());
     if (d == 0 || !std::isfinite(d)) return FixedText(d, 1);
     int exponent = static_cast<int>(std::floor(std::log10(d)));
     std::string mantissa = FixedText(d / std::pow(10.0, exponent), 1);
