@@ -28,43 +28,26 @@ std::string ValueText(const Rational& value, bool exact, bool multiplied)
     return plain ? text : "(" + text + ")";
 }
 
-// A sum of fractions, reduced once at the end: after "Ja" each value has a
-// denominator of its own, and reducing after every term would take the
-// greatest common divisor of ever longer numbers.
-class Sum {
-public:
-    void Add(const Integer& n, const Integer& d)
-    {
-        numerator_ = numerator_ * d + n * denominator_;
-        denominator_ *= d;
-    }
-    Rational Value() const { return Rational(numerator_, denominator_); }
-
-private:
-    Integer numerator_ = 0, denominator_ = 1;
-};
-
 // One side with the values put in, e.g. «2·1 + 3·2», and its value.
 std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& system,
                      const std::vector<Rational>& values, bool exact, Rational& value)
 {
     std::string text;
-    Sum sum;
+    value = 0;
     for (std::size_t i = 0; i < side.size(); ++i) {
         const TypedTerm& term = side[i];
         text += i == 0 ? (term.negative ? "-" : "") : (term.negative ? " - " : " + ");
         if (term.letter == '\0') {
             text += term.number;
-            sum.Add(term.value.Numerator(), term.value.Denominator());
+            value += term.value;
             continue;
         }
         const Rational& x = values[system.letters.find(term.letter)];
         if (term.number != "1") text += term.number + "·" + ValueText(x, exact, true);
         else if (i == 0 && !term.negative) text += SideValueText(x, exact);  // nothing to set it apart from
         else text += ValueText(x, exact, false);
-        sum.Add(term.value.Numerator() * x.Numerator(), term.value.Denominator() * x.Denominator());
+        value += term.value * x;
     }
-    value = sum.Value();
     return text;
 }
 
