@@ -67,38 +67,48 @@ private:
     }
 
     // Copies the IsPlain bytes at the start, as many as there is room for,
-    // and returns their number.  Blocks are stored whole before they are
-    // tested, so that the text is read once: four blocks at a time, then the
-    // one that ends the stretch block by block and byte by byte.
+    // and returns their number.
     std::size_t CopyPlain(std::string_view bytes)
     {
         char* out = buffer_.get() + used_;
-        const char* in = bytes.data();
         const std::size_t limit = std::min(bytes.size(), Room());
+        std::size_t i = CopyPlainBlocks(bytes.data(), limit, out);
+        // the rest of a block, and the byte where a big-endian processor's
+        // FirstMarked stopped
+        while (i < limit && IsPlain(bytes[i])) {
+            out[i] = bytes[i];
+            ++i;
+        }
+        used_ += i;
+        return i;
+    }
+
+    // Copies whole blocks of 16 bytes up to the first marked byte and
+    // returns its position, or where the whole blocks end.  Each block is
+    // stored before it is tested, so that the text is read once: four at a
+    // time, and the marks of the four tell which one ends the stretch.
+    static std::size_t CopyPlainBlocks(const char* in, std::size_t size, char* out)
+    {
         std::size_t i = 0;
-        for (; i + 64 <= limit; i += 64) {
+        for (; i + 64 <= size; i += 64) {
             const ByteBlock a = BlockAt(in + i), b = BlockAt(in + i + 16), c = BlockAt(in + i + 32),
                             d = BlockAt(in + i + 48);
             std::memcpy(out + i, &a, 16);
             std::memcpy(out + i + 16, &b, 16);
             std::memcpy(out + i + 32, &c, 16);
             std::memcpy(out + i + 48, &d, 16);
-            if (FirstMarked(Marks(a) | Marks(b) | Marks(c) | Marks(d)) < 16) break;
-        }
-        for (; i + 16 <= limit; i += 16) {
-            const ByteBlock block = BlockAt(in + i);
-            std::memcpy(out + i, &block, 16);
-            const std::size_t first = FirstMarked(Marks(block));
-            if (first < 16) {
-                i += first;
-                break;
+            const ByteBlock marks[4] = {Marks(a), Marks(b), Marks(c), Marks(d)};
+            if (FirstMarked(marks[0] | marks[1] | marks[2] | marks[3]) == 16) continue;
+            for (const ByteBlock& m : marks) {
+                if (const std::size_t first = FirstMarked(m); first < 16) return i + first;
+                i += 16;
             }
         }
-        while (i < limit && IsPlain(in[i])) {
-            out[i] = in[i];
-            ++i;
+        for (; i + 16 <= size; i += 16) {
+            const ByteBlock block = BlockAt(in + i);
+            std::memcpy(out + i, &block, 16);
+            if (const std::size_t first = FirstMarked(Marks(block)); first < 16) return i + first;
         }
-        used_ += i;
         return i;
     }
 
