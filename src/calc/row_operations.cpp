@@ -24,19 +24,45 @@ void MultiplyEntries(Number* numerators, Number* denominators, int count, const 
 }
 
 // a/b plus p/q times c/d, entry by entry.
-template <class Number>
-void AddEntryMultiples(Number* a, Number* b, const Number* c, const Number* d, int count, const Number& p,
-                       const Number& q)
+void AddEntryMultiples(double* a, double* b, const double* c, const double* d, int count, double p, double q)
 {
     for (int j = 0; j < count; ++j) {
-        const Number scaledDenominator = d[j] * q;
-        const Number numerator = a[j] * scaledDenominator + (c[j] * p) * b[j];
+        const double scaledDenominator = d[j] * q;
+        const double numerator = a[j] * scaledDenominator + (c[j] * p) * b[j];
         if (numerator == 0) {
             b[j] = 1;
         } else {
             b[j] *= scaledDenominator;
         }
         a[j] = numerator;
+    }
+}
+
+// The same in exact numbers, in place: the products go into two scratch
+// numbers that keep their memory from entry to entry.  Where c is 0 the
+// entry stays a/b, which the reduction after the step makes the same
+// fraction as (a d q)/(b d q); only a 0 gets the denominator 1 it would get.
+void AddEntryMultiples(Integer* a, Integer* b, const Integer* c, const Integer* d, int count, const Integer& p,
+                       const Integer& q)
+{
+    Integer scaledDenominator, term;
+    for (int j = 0; j < count; ++j) {
+        if (c[j].is_zero()) {
+            if (a[j].is_zero()) b[j] = 1;
+            continue;
+        }
+        scaledDenominator = d[j];
+        scaledDenominator *= q;
+        term = c[j];
+        term *= p;
+        term *= b[j];
+        a[j] *= scaledDenominator;
+        a[j] += term;
+        if (a[j].is_zero()) {
+            b[j] = 1;
+        } else {
+            b[j] *= scaledDenominator;
+        }
     }
 }
 
