@@ -46,4 +46,7 @@ double NearestDouble(const Integer& number);
 // Greatest common divisor of the magnitudes; 0 when either is 0.
 Integer GcdOfIntegers(const Integer& a, const Integer& b);
 
+// Divides a and b (neither 0) by the gcd of their magnitudes and returns it.
+Integer DivideOutGcd(Integer& a, Integer& b);
+
 }  // namespace lingls
