@@ -175,6 +175,8 @@ void DivideBy(Integer& number, const Integer& divisor)
 
 Integer DivideOutGcd(Integer& a, Integer& b)
 {
+    std::uint64_t word;
+    if ((SmallMagnitude(a, word) && word == 1) || (SmallMagnitude(b, word) && word == 1)) return 1;
     Wide x = 0, y = 0;
     if (WideMagnitude(a, x) && WideMagnitude(b, y)) {
         const Wide g = WideGcd(x, y);

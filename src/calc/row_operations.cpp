@@ -75,15 +75,23 @@ void AddEntryMultiplesInLowestTerms(Integer* a, Integer* b, const Integer* c, co
                                     const Integer& p, const Integer& q)
 {
     Integer r, s, part, partDenominator, bPart, sPart, g;
+    // the entries of a row often share their denominator: p over the last
+    // one, cancelled, is kept
+    Integer lastDenominator = 0, pPart, dPart;
     for (int j = 0; j < count; ++j) {
         if (c[j].is_zero()) {
             if (a[j].is_zero()) b[j] = 1;
             continue;
         }
         // r/s = (p c)/(q d) in lowest terms
-        r = p;
-        s = d[j];
-        DivideOutGcd(r, s);
+        if (d[j] != lastDenominator) {
+            lastDenominator = d[j];
+            pPart = p;
+            dPart = d[j];
+            DivideOutGcd(pPart, dPart);
+        }
+        r = pPart;
+        s = dPart;
         part = c[j];
         partDenominator = q;
         DivideOutGcd(part, partDenominator);
