@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench_inputs.h"
-#include "calc/calculation.h"
+#include "calc/calculation_internal.h"
 #include "calc/examples.h"
 #include "calc/recording_host.h"
 #include "calc/run_result.h"
@@ -36,12 +36,12 @@ void PrintMatrix(const std::string& input)
 {
     lingls::RecordingHost host(input);
     lingls::Calculation run;
-    run.SetHost(host);
-    run.inputText = input;
-    run.NormaliseInput();
-    if (!run.AnalyseEquations()) return;
-    const lingls::EquationSystem& system = run.system;
-    for (int r = 1; r <= system.equationCount; ++r) {
+    lingls::detail::RunStages stages(run, host);
+    stages.SetInputText(input);
+    stages.NormaliseInput();
+    if (!stages.AnalyseEquations()) return;
+    const lingls::EquationSystem& system = run.System();
+    for (int r = 1; r <= system.EquationCount(); ++r) {
         for (int c = 1; c <= system.Columns(); ++c)
             std::cout << (c > 1 ? " " : "") << system.Numerator(r, c) << '/' << system.Denominator(r, c);
         std::cout << '\n';

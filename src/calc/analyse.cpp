@@ -69,10 +69,9 @@ std::string_view UnreadText(std::string_view line, std::size_t from, std::size_t
 bool Calculation::AnalyseEquations()
 {
     // An equation line is every piece of the text before a line feed.
-    system.equationCount = static_cast<int>(std::count(inputText.begin(), inputText.end(), '\n'));
-    if (!abortFlag && system.equationCount < 2) ReportError(W("Bitte vollständige Gleichungen eingeben !"));
-    system.variableLetters = VariableLettersOf(inputText);
-    system.variableCount = static_cast<int>(system.variableLetters.size());
+    system.SetEquationCount(static_cast<int>(std::count(inputText.begin(), inputText.end(), '\n')));
+    if (!abortFlag && system.EquationCount() < 2) ReportError(W("Bitte vollständige Gleichungen eingeben !"));
+    system.SetVariableLetters(VariableLettersOf(inputText));
     if (!CheckSquareSystem()) return false;
 
     system.CreateMatrix();
@@ -89,12 +88,12 @@ bool Calculation::CheckSquareSystem()
         ShowFailure();
         return false;
     }
-    if (system.equationCount > system.variableCount) {
+    if (system.EquationCount() > system.VariableCount()) {
         ReportError(W("Mehr Gleichungen als Variablen."));
         ShowFailure();
         return false;
     }
-    if (system.variableCount > system.equationCount) {
+    if (system.VariableCount() > system.EquationCount()) {
         ReportError(W("Mehr Variablen als Gleichungen."));
         ShowFailure();
         return false;
@@ -105,7 +104,7 @@ bool Calculation::CheckSquareSystem()
 bool Calculation::ReadEquations()
 {
     std::size_t start = 0;
-    for (int r = 1; r <= system.equationCount; ++r) {
+    for (int r = 1; r <= system.EquationCount(); ++r) {
         const std::size_t lf = inputText.find('\n', start);
         if (!AnalyseLine(std::string_view(inputText).substr(start, lf - start), r)) return false;
         start = lf + 1;
@@ -202,10 +201,10 @@ bool Calculation::StoreTerm(std::string_view term, bool leftOfEquals, int r, int
     if (!ReadTerm(termText, isVariableTerm, r, value)) return false;
     if (isVariableTerm) {
         if (!abortFlag && value.numerator.is_zero()) ReportError(InEquation("Koeffizient 0 in Gleichung %d.", r));
-        const std::size_t column = system.variableLetters.find(termText.back());
+        const std::size_t column = system.VariableLetters().find(termText.back());
         if (column != std::string::npos) system.SetEntry(r, static_cast<int>(column) + 1, value);
     } else {
-        system.SetEntry(r, system.equationCount + 1, value);
+        system.SetEntry(r, system.EquationCount() + 1, value);
         if (termText.find_first_of(digitChars) != std::string::npos) ++constantTerms;
     }
     return true;

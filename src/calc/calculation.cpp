@@ -34,11 +34,7 @@ void Calculation::Calculate(RunHost& host)
     notSolvable = false;
     questionAnsweredNo = false;
     dialogCount = 0;
-    system.equationCount = 0;
-    system.variableCount = 0;
-    system.variableLetters.clear();
-    system.ReleaseMatrix();
-    system.inDoubles = false;
+    system.Reset();
     printout_.Reset();
     printouts_ = 0;
     solutionValues.clear();

@@ -1,12 +1,13 @@
 // One parse-and-solve run: the text of the input field is normalised, read
 // into the coefficient matrix and solved by Gauss-Jordan elimination, with a
 // German protocol of every step.  The members below are the run-wide state;
-// each run resets what it needs.
+// each run resets what it needs, and only the run itself changes them.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/equation_system.h"
@@ -16,6 +17,10 @@
 #include "calc/run_result.h"
 
 namespace lingls {
+
+namespace detail {
+class RunStages;
+}
 
 // A term or name as a message quotes it: a text of more than 60 characters
 // is cut after the 60th, which is followed by «…».
@@ -31,34 +36,36 @@ public:
     // The run itself; reads the input field through the host.
     void Calculate(RunHost& host);
 
-    int dialogCount = 0;
-    bool DialogLimitReached() const { return dialogCount >= maxDialogs; }
-
-    // Run-wide state.
-    bool abortFlag = false;
-    bool largeCoefficientAsked = false;
-    bool notSolvable = false;  // the run has reported "nicht lösbar"
-    bool questionAnsweredNo = false;  // "Nein" to the large-coefficient question
-    std::string messageText;
-    std::string protocolText;
-    std::string solutionText;
-    int columnWidth = 0;
-    int pivotIndex = 0;
-    int rowIndex = 0;
-    std::string inputText;
-    std::string displayText;
-    EquationSystem system;
-
+    // What the last run left.
+    bool AbortFlag() const { return abortFlag; }
+    bool NotSolvable() const { return notSolvable; }  // the run has reported "nicht lösbar"
+    bool QuestionAnsweredNo() const { return questionAnsweredNo; }  // "Nein" to the large-coefficient question
+    const std::string& ProtocolText() const { return protocolText; }
+    const std::string& SolutionText() const { return solutionText; }
+    const EquationSystem& System() const { return system; }
+    // The texts of the last run handed over, for a caller that is done with
+    // the run: they are empty afterwards, until the next run.
+    std::string TakeDisplayText() { return std::exchange(displayText, {}); }
+    std::string TakeProtocolText() { return std::exchange(protocolText, {}); }
     // The constant column after a successful elimination, row by row, for
     // callers that want the numbers themselves.
-    std::vector<SolutionValue> solutionValues;
+    std::vector<SolutionValue> TakeSolutionValues() { return std::exchange(solutionValues, {}); }
 
     // Called after every printout that the run completed, with the matrix as
     // it was printed and the protocol position where the printout began, so
     // that another form of the protocol (the LaTeX document) can follow it.
-    std::function<void(const EquationSystem&, std::size_t printoutStart)> onPrintout;
+    void SetOnPrintout(std::function<void(const EquationSystem&, std::size_t printoutStart)> callback)
+    {
+        onPrintout = std::move(callback);
+    }
 
-    // Stages of the run; public so that the tests can drive each one.
+private:
+    // The tests and the core's own tools drive the stages one by one.
+    friend class detail::RunStages;
+
+    bool DialogLimitReached() const { return dialogCount >= maxDialogs; }
+
+    // Stages of the run.
     void NormaliseInput();
     // displayText: the normalised text with an empty line after every
     // equation but the last.
@@ -75,9 +82,6 @@ public:
     // means stop: a message has been shown and the term must not be stored.
     bool ReadTerm(const std::string& termText, bool isVariableTerm, int equation, Fraction& result);
 
-    void SetHost(RunHost& host) { host_ = &host; }
-
-private:
     // The message dialog: "Ok" in error mode, "Ja"/"Nein" in question mode;
     // "Nein" sets abortFlag.
     void ShowCustomDialog(const std::string& message, DialogMode mode);
@@ -120,6 +124,26 @@ private:
     void RunGaussJordanSteps();
     void WriteSolutions();
     std::string SolutionLine(int r);
+
+    int dialogCount = 0;
+
+    // Run-wide state.
+    bool abortFlag = false;
+    bool largeCoefficientAsked = false;
+    bool notSolvable = false;
+    bool questionAnsweredNo = false;
+    std::string messageText;
+    std::string protocolText;
+    std::string solutionText;
+    int columnWidth = 0;
+    int pivotIndex = 0;
+    int rowIndex = 0;
+    std::string inputText;
+    std::string displayText;
+    EquationSystem system;
+    std::vector<SolutionValue> solutionValues;
+
+    std::function<void(const EquationSystem&, std::size_t printoutStart)> onPrintout;
 
     PrintoutCache printout_;
     std::size_t printouts_ = 0;  // in this run

@@ -20,9 +20,6 @@ std::string Text(const Integer& number) { return DecimalText(number); }
 std::string Text(double number) { return FixedText(number); }
 Integer Magnitude(const Integer& number) { return mp::abs(number); }
 double Magnitude(double number) { return std::fabs(number); }
-// The normalisation multiplies only numerators that are not 0 as whole numbers.
-bool WholePartIsZero(const Integer& number) { return number.is_zero(); }
-bool WholePartIsZero(double number) { return std::trunc(number) == 0; }
 bool IsOne(const Integer& p, const Integer& q) { return p == q; }
 bool IsOne(double p, double q) { return p / q == 1; }
 
@@ -40,46 +37,19 @@ std::string MultiplierText(const Number& p, const Number& q)
     return text;
 }
 
-// Row k times factorNumerator / factorDenominator, entry by entry.
+// Row k times the reciprocal of its diagonal entry p/q, the sign moved into
+// the numerator.
 template <class Number>
-void MultiplyEntry(Number& numerator, Number& denominator, const Number& factorNumerator,
-                   const Number& factorDenominator)
+void NormaliseWith(EquationSystem& system, int k, const Number& p, const Number& q)
 {
-    if (!WholePartIsZero(numerator)) numerator *= factorNumerator;
-    denominator *= factorDenominator;
-    if (numerator == 0) denominator = 1;
-}
-
-// a/b plus factor times c/d.
-template <class Number>
-void AddEntryMultiple(Number& a, Number& b, const Number& c, const Number& d, const Number& factorNumerator,
-                      const Number& factorDenominator)
-{
-    const Number scaledDenominator = d * factorDenominator;
-    const Number numerator = a * scaledDenominator + (c * factorNumerator) * b;
-    if (numerator == 0) {
-        b = 1;
-    } else {
-        b *= scaledDenominator;
-    }
-    a = numerator;
-}
-
-template <class Number>
-void NormaliseEntries(EquationSystem& system, Number* numerators, Number* denominators, int k)
-{
-    const std::size_t diagonal = system.Index(k, k);
-    Number factorNumerator = denominators[diagonal];
-    Number factorDenominator = numerators[diagonal];
+    Number factorNumerator = q;
+    Number factorDenominator = p;
     if (factorDenominator < 0) {
         factorNumerator = -factorNumerator;
         factorDenominator = -factorDenominator;
     }
-    for (int j = 1; j <= system.Columns(); ++j) {
-        const std::size_t at = system.Index(k, j);
-        MultiplyEntry(numerators[at], denominators[at], factorNumerator, factorDenominator);
-        system.ReduceEntry(k, j);
-    }
+    system.MultiplyRow(k, factorNumerator, factorDenominator);
+    system.ReduceRow(k);
 }
 
 template <class Number>
@@ -91,12 +61,11 @@ std::string FactorText(const Number& p, const Number& q, const Number& pivot)
     return factor;
 }
 
+// Row i plus -p/q times row k, where p/q is the entry of row i in column k.
 template <class Number>
-void AddMultipleEntries(EquationSystem& system, Number* numerators, Number* denominators, int i, int k)
+void AddMultipleWith(EquationSystem& system, int i, int k, const Number& p, const Number& q)
 {
     // The factor -p/q, its sign in the numerator.
-    const Number p = numerators[system.Index(i, k)];
-    const Number q = denominators[system.Index(i, k)];
     Number factorNumerator, factorDenominator;
     if (p > 0) {
         factorNumerator = p;
@@ -110,36 +79,30 @@ void AddMultipleEntries(EquationSystem& system, Number* numerators, Number* deno
         factorDenominator = -factorDenominator;
     }
     // Row i plus factor times row k, entry by entry.
-    for (int j = 1; j <= system.Columns(); ++j) {
-        const std::size_t at = system.Index(i, j);
-        const std::size_t pivotAt = system.Index(k, j);
-        AddEntryMultiple(numerators[at], denominators[at], numerators[pivotAt], denominators[pivotAt],
-                         factorNumerator, factorDenominator);
-    }
-    system.RowChanged(i);
+    system.AddMultipleOfRow(i, k, factorNumerator, factorDenominator);
 }
 
 }  // namespace
 
 void Calculation::NormaliseRow(int k)
 {
-    if (system.inDoubles)
-        NormaliseEntries(system, system.roundedNumerators.data(), system.roundedDenominators.data(), k);
+    if (system.InDoubles())
+        NormaliseWith(system, k, system.RoundedNumerator(k, k), system.RoundedDenominator(k, k));
     else
-        NormaliseEntries(system, system.numerators.data(), system.denominators.data(), k);
+        NormaliseWith(system, k, system.Numerator(k, k), system.Denominator(k, k));
 }
 
 void Calculation::AddMultipleOfRow(int i, int k)
 {
-    if (system.inDoubles)
-        AddMultipleEntries(system, system.roundedNumerators.data(), system.roundedDenominators.data(), i, k);
+    if (system.InDoubles())
+        AddMultipleWith(system, i, k, system.RoundedNumerator(i, k), system.RoundedDenominator(i, k));
     else
-        AddMultipleEntries(system, system.numerators.data(), system.denominators.data(), i, k);
+        AddMultipleWith(system, i, k, system.Numerator(i, k), system.Denominator(i, k));
 }
 
 bool Calculation::EntryIsZero(int row, int column) const
 {
-    return system.inDoubles ? system.RoundedNumerator(row, column) == 0 : system.Numerator(row, column).is_zero();
+    return system.InDoubles() ? system.RoundedNumerator(row, column) == 0 : system.Numerator(row, column).is_zero();
 }
 
 void Calculation::PivotStep(int k)
@@ -148,7 +111,7 @@ void Calculation::PivotStep(int k)
     // In doubles the exact numbers have already been found regular, so only
     // rounding can have lost this pivot.
     if (EntryIsZero(k, k)) {
-        if (system.inDoubles)
+        if (system.InDoubles())
             ReportTooLargeForDoubles();
         else
             ReportNotSolvable();
@@ -165,7 +128,7 @@ void Calculation::PivotStep(int k)
 // (row k itself when k is the last) is taken untested.
 void Calculation::ExchangeWithLowerRow(int k)
 {
-    const int n = system.equationCount;
+    const int n = system.EquationCount();
     int r = n;
     for (int candidate = k + 1; candidate <= n - 1; ++candidate) {
         if (!EntryIsZero(candidate, k)) {
@@ -181,7 +144,7 @@ void Calculation::ExchangeWithLowerRow(int k)
 
 void Calculation::MakeDiagonalOne(int k)
 {
-    const bool alreadyOne = system.inDoubles
+    const bool alreadyOne = system.InDoubles()
                                 ? IsOne(system.RoundedNumerator(k, k), system.RoundedDenominator(k, k))
                                 : IsOne(system.Numerator(k, k), system.Denominator(k, k));
     if (alreadyOne) {
@@ -189,12 +152,12 @@ void Calculation::MakeDiagonalOne(int k)
         return;
     }
     const std::string multiplier =
-        system.inDoubles ? MultiplierText(system.RoundedNumerator(k, k), system.RoundedDenominator(k, k))
+        system.InDoubles() ? MultiplierText(system.RoundedNumerator(k, k), system.RoundedDenominator(k, k))
                          : MultiplierText(system.Numerator(k, k), system.Denominator(k, k));
     protocolText += "\nDurch Multiplikation der " + Int(k) + ". Zeile mit " + multiplier +
                     " wird das Diagonalelement zu 1 gemacht.\n";
     NormaliseRow(k);
-    if (system.inDoubles) StopIfNotFinite(k);
+    if (system.InDoubles()) StopIfNotFinite(k);
 }
 
 void Calculation::ReportNotSolvable()
@@ -212,14 +175,14 @@ void Calculation::EliminateRow(int i, int k)
 
     // The sentence names the factor -p/q.
     const std::string factor =
-        system.inDoubles
+        system.InDoubles()
             ? FactorText(system.RoundedNumerator(i, k), system.RoundedDenominator(i, k), system.RoundedNumerator(k, k))
             : FactorText(system.Numerator(i, k), system.Denominator(i, k), system.Numerator(k, k));
     protocolText += "\nZur " + Int(i) + ". Zeile wird das " + factor + " fache der " + Int(k) + ". Zeile addiert.\n";
 
     AddMultipleOfRow(i, k);
-    for (int j = 1; j <= system.Columns(); ++j) system.ReduceEntry(i, j);
-    if (system.inDoubles) StopIfNotFinite(i);
+    system.ReduceRow(i);
+    if (system.InDoubles()) StopIfNotFinite(i);
     PrintMatrix();
 }
 

@@ -5,6 +5,27 @@
 
 namespace lingls {
 
+void EquationSystem::Reset()
+{
+    equationCount = 0;
+    variableCount = 0;
+    variableLetters.clear();
+    ReleaseMatrix();
+    inDoubles = false;
+}
+
+void EquationSystem::SetEquationCount(int n)
+{
+    if (n != equationCount) ReleaseMatrix();
+    equationCount = n;
+}
+
+void EquationSystem::SetVariableLetters(std::string letters)
+{
+    variableLetters = std::move(letters);
+    variableCount = static_cast<int>(variableLetters.size());
+}
+
 void EquationSystem::CreateMatrix()
 {
     const std::size_t size = static_cast<std::size_t>(equationCount) * static_cast<std::size_t>(Columns());
@@ -30,8 +51,8 @@ void EquationSystem::ReleaseMatrix()
 
 void EquationSystem::SetEntry(int r, int c, const Fraction& f)
 {
-    Numerator(r, c) = f.numerator;
-    Denominator(r, c) = f.denominator;
+    numerators[Index(r, c)] = f.numerator;
+    denominators[Index(r, c)] = f.denominator;
     RowChanged(r);
 }
 
@@ -64,29 +85,35 @@ bool EquationSystem::RowIsFinite(int r) const
 
 void EquationSystem::ReduceEntry(int r, int c)
 {
+    const std::size_t at = Index(r, c);
     if (inDoubles)
-        ReduceFraction(Value(r, c), RoundedNumerator(r, c), RoundedDenominator(r, c));
+        ReduceFraction(values[at], roundedNumerators[at], roundedDenominators[at]);
     else
-        ReduceFraction(Numerator(r, c), Denominator(r, c));
+        ReduceFraction(numerators[at], denominators[at]);
     RowChanged(r);
+}
+
+void EquationSystem::ReduceRow(int r)
+{
+    for (int c = 1; c <= Columns(); ++c) ReduceEntry(r, c);
 }
 
 void EquationSystem::ReduceMatrix()
 {
-    for (int r = 1; r <= equationCount; ++r)
-        for (int c = 1; c <= Columns(); ++c) ReduceEntry(r, c);
+    for (int r = 1; r <= equationCount; ++r) ReduceRow(r);
 }
 
 void EquationSystem::ExchangeRows(int a, int b)
 {
     for (int c = 1; c <= Columns(); ++c) {
+        const std::size_t x = Index(a, c), y = Index(b, c);
         if (inDoubles) {
-            std::swap(Value(a, c), Value(b, c));
-            std::swap(RoundedNumerator(a, c), RoundedNumerator(b, c));
-            std::swap(RoundedDenominator(a, c), RoundedDenominator(b, c));
+            std::swap(values[x], values[y]);
+            std::swap(roundedNumerators[x], roundedNumerators[y]);
+            std::swap(roundedDenominators[x], roundedDenominators[y]);
         } else {
-            Numerator(a, c).swap(Numerator(b, c));
-            Denominator(a, c).swap(Denominator(b, c));
+            numerators[x].swap(numerators[y]);
+            denominators[x].swap(denominators[y]);
         }
     }
     RowChanged(a);

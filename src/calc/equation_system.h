@@ -13,11 +13,76 @@ namespace lingls {
 // The matrix as parallel arrays of n rows by n + 1 columns, so that entry
 // (r, c) has the same position in each: exact numerators and denominators,
 // and, once the run goes on in doubles, the values, numerators and
-// denominators as doubles.
-struct EquationSystem {
+// denominators as doubles.  Entries change only through the operations
+// below, each of which renews the stamp of every row it changes.
+class EquationSystem {
+public:
+    int EquationCount() const { return equationCount; }
+    int VariableCount() const { return variableCount; }
+    const std::string& VariableLetters() const { return variableLetters; }  // letter j names column j
+    bool InDoubles() const { return inDoubles; }
+    int Columns() const { return equationCount + 1; }
+
+    // No equations, no letters and no matrix, as every run begins.
+    void Reset();
+    // The number of equations; a matrix made for another number is released.
+    void SetEquationCount(int n);
+    // The letters in alphabetical order; variableCount is their number.
+    void SetVariableLetters(std::string letters);
+
+    const Integer& Numerator(int r, int c) const { return numerators[Index(r, c)]; }
+    const Integer& Denominator(int r, int c) const { return denominators[Index(r, c)]; }
+    double Value(int r, int c) const { return values[Index(r, c)]; }
+    double RoundedNumerator(int r, int c) const { return roundedNumerators[Index(r, c)]; }
+    double RoundedDenominator(int r, int c) const { return roundedDenominators[Index(r, c)]; }
+    Fraction Entry(int r, int c) const { return {Numerator(r, c), Denominator(r, c)}; }
+
+    // Every entry 0/1, for equationCount rows.
+    void CreateMatrix();
+    void ReleaseMatrix();
+    bool HasMatrix() const { return !numerators.empty(); }
+
+    void SetEntry(int r, int c, const Fraction& f);
+
+    // From here on the run works in doubles: each numerator and denominator
+    // becomes the nearest double.
+    void SwitchToDoubles();
+    // Whether value, numerator and denominator of every entry of row r are
+    // finite numbers (the doubles overflow beyond 1.8e308).
+    bool RowIsFinite(int r) const;
+
+    void ReduceEntry(int r, int c);
+    void ReduceRow(int r);
+    void ReduceMatrix();
+    void ExchangeRows(int a, int b);
+
+    // The two arithmetic steps of the elimination, on the exact numbers or,
+    // in doubles, on the rounded numerators and denominators; the entries
+    // are left unreduced.  Factors are p/q with q > 0, and must not be
+    // entries of the rows changed.
+    // Row r times p/q: numerators that are 0 as whole numbers stay, and an
+    // entry that becomes 0 gets denominator 1.
+    void MultiplyRow(int r, const Integer& p, const Integer& q);
+    void MultiplyRow(int r, double p, double q);
+    // Row i plus p/q times row k.
+    void AddMultipleOfRow(int i, int k, const Integer& p, const Integer& q);
+    void AddMultipleOfRow(int i, int k, double p, double q);
+
+    // Changes with every change of the row's entries, so that a printout can
+    // tell which rows it must format anew.
+    std::uint64_t RowStamp(int r) const { return rowStamps_[static_cast<std::size_t>(r - 1)]; }
+
+private:
+    std::size_t Index(int r, int c) const
+    {
+        return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(Columns()) +
+               static_cast<std::size_t>(c - 1);
+    }
+    void RowChanged(int r) { rowStamps_[static_cast<std::size_t>(r - 1)] = ++lastStamp_; }
+
     int equationCount = 0;
     int variableCount = 0;
-    std::string variableLetters;  // alphabetical; letter j names column j
+    std::string variableLetters;
 
     std::vector<Integer> numerators;
     std::vector<Integer> denominators;
@@ -29,50 +94,6 @@ struct EquationSystem {
     std::vector<double> roundedNumerators;
     std::vector<double> roundedDenominators;
 
-    int Columns() const { return equationCount + 1; }
-    std::size_t Index(int r, int c) const
-    {
-        return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(Columns()) +
-               static_cast<std::size_t>(c - 1);
-    }
-
-    Integer& Numerator(int r, int c) { return numerators[Index(r, c)]; }
-    Integer& Denominator(int r, int c) { return denominators[Index(r, c)]; }
-    const Integer& Numerator(int r, int c) const { return numerators[Index(r, c)]; }
-    const Integer& Denominator(int r, int c) const { return denominators[Index(r, c)]; }
-
-    double& Value(int r, int c) { return values[Index(r, c)]; }
-    double& RoundedNumerator(int r, int c) { return roundedNumerators[Index(r, c)]; }
-    double& RoundedDenominator(int r, int c) { return roundedDenominators[Index(r, c)]; }
-    double Value(int r, int c) const { return values[Index(r, c)]; }
-    double RoundedNumerator(int r, int c) const { return roundedNumerators[Index(r, c)]; }
-    double RoundedDenominator(int r, int c) const { return roundedDenominators[Index(r, c)]; }
-
-    Fraction Entry(int r, int c) const { return {Numerator(r, c), Denominator(r, c)}; }
-    void SetEntry(int r, int c, const Fraction& f);
-
-    // Every entry 0/1, for equationCount rows.
-    void CreateMatrix();
-    void ReleaseMatrix();
-    bool HasMatrix() const { return !numerators.empty(); }
-
-    // From here on the run works in doubles: each numerator and denominator
-    // becomes the nearest double.
-    void SwitchToDoubles();
-    // Whether value, numerator and denominator of every entry of row r are
-    // finite numbers (the doubles overflow beyond 1.8e308).
-    bool RowIsFinite(int r) const;
-
-    void ReduceEntry(int r, int c);
-    void ReduceMatrix();
-    void ExchangeRows(int a, int b);
-
-    // Changes with every change of the row's entries, so that a printout can
-    // tell which rows it must format anew.
-    std::uint64_t RowStamp(int r) const { return rowStamps_[static_cast<std::size_t>(r - 1)]; }
-    void RowChanged(int r) { rowStamps_[static_cast<std::size_t>(r - 1)] = ++lastStamp_; }
-
-private:
     std::vector<std::uint64_t> rowStamps_;
     std::uint64_t lastStamp_ = 0;
 };

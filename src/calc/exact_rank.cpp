@@ -52,7 +52,7 @@ std::size_t MinorBoundBits(const EquationSystem& system, int columns)
     unsigned halfBits = 0;
     while ((1 << (2 * halfBits)) < columns) ++halfBits;
     std::size_t bound = 0;
-    for (int r = 1; r <= system.equationCount; ++r) {
+    for (int r = 1; r <= system.EquationCount(); ++r) {
         Integer multiple = 1;
         bool nonZero = false;
         long largest = 0;  // the largest msb(numerator) - msb(denominator)
@@ -80,9 +80,9 @@ std::size_t MinorBoundBits(const EquationSystem& system, int columns)
 bool ResiduesModulo(const EquationSystem& system, int columns, const Modulus& p, std::vector<Residue>& residues)
 {
     const auto width = static_cast<std::size_t>(columns);
-    residues.assign(static_cast<std::size_t>(system.equationCount) * width, 0);
+    residues.assign(static_cast<std::size_t>(system.EquationCount()) * width, 0);
     std::vector<Residue> denominators(width), products(width + 1);
-    for (int r = 1; r <= system.equationCount; ++r) {
+    for (int r = 1; r <= system.EquationCount(); ++r) {
         Residue* row = &residues[static_cast<std::size_t>(r - 1) * width];
         products[0] = p.One();
         for (std::size_t c = 0; c < width; ++c) {
@@ -129,7 +129,7 @@ int RankModulo(std::vector<Residue>& a, int rows, int columns, const Modulus& p)
 
 int ExactRank(const EquationSystem& system, int columns)
 {
-    const int rows = system.equationCount;
+    const int rows = system.EquationCount();
     const int full = std::min(rows, columns);
     Primes primes;
     std::vector<Residue> residues;
@@ -150,7 +150,7 @@ int ExactRank(const EquationSystem& system, int columns)
 
 bool IsSingular(const EquationSystem& system)
 {
-    return ExactRank(system, system.equationCount) < system.equationCount;
+    return ExactRank(system, system.EquationCount()) < system.EquationCount();
 }
 
 }  // namespace lingls

@@ -18,7 +18,7 @@ void Calculation::GoOnInDoubles()
         return;
     }
     system.SwitchToDoubles();
-    for (int r = 1; r <= system.equationCount && !abortFlag; ++r) StopIfNotFinite(r);
+    for (int r = 1; r <= system.EquationCount() && !abortFlag; ++r) StopIfNotFinite(r);
 }
 
 void Calculation::StopIfNotFinite(int r)

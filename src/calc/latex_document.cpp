@@ -132,7 +132,7 @@ std::string CheckSection(const RunResult& result)
 
 void LatexRecorder::OnPrintout(const EquationSystem& system, std::string_view protocol, std::size_t printoutStart)
 {
-    if (letters_.empty()) letters_ = system.variableLetters;
+    if (letters_.empty()) letters_ = system.VariableLetters();
     AppendSentences(protocol.substr(protocolRead_, printoutStart - protocolRead_));
     AppendMatrix(system);
     protocolRead_ = protocol.size();
@@ -157,7 +157,7 @@ void LatexRecorder::AppendSentences(std::string_view piece)
 
 void LatexRecorder::AppendMatrix(const EquationSystem& system)
 {
-    const int n = system.equationCount;
+    const int n = system.EquationCount();
     std::vector<std::size_t> widths(static_cast<std::size_t>(system.Columns()), 0);
     std::string rows;
     for (int r = 1; r <= n; ++r) {

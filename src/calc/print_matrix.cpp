@@ -130,13 +130,13 @@ ColumnWidths MeasureColumns(PrintoutCache& printout, const EquationSystem& syste
 {
     const auto columns = static_cast<std::size_t>(system.Columns());
     ColumnWidths widths{std::vector<int>(columns, 0), std::vector<int>(columns, -1), false};
-    for (int r = 1; r <= system.equationCount; ++r) {
+    for (int r = 1; r <= system.EquationCount(); ++r) {
         const std::vector<int>& row = printout.Widths(system, r);
         for (std::size_t c = 0; c < columns; ++c) widths.full[c] = std::max(widths.full[c], row[c]);
     }
     widths.questionDue = std::any_of(widths.full.begin(), widths.full.end(), [](int w) { return w > maxUnaskedNumberWidth; });
     if (!widths.questionDue || !withPartial) return widths;
-    for (int r = 1; r <= system.equationCount; ++r) {
+    for (int r = 1; r <= system.EquationCount(); ++r) {
         const std::vector<int>& row = printout.Widths(system, r);
         for (std::size_t c = 0; c < columns; ++c)
             if (row[c] > maxUnaskedNumberWidth && widths.partial[c] < 0) widths.partial[c] = row[c];
@@ -179,7 +179,7 @@ void Calculation::PrintMatrix()
 {
     const std::size_t sizeBefore = protocolText.size();
     const ColumnWidths widths = MeasureColumns(printout_, system, !largeCoefficientAsked);
-    for (int r = 1; r <= system.equationCount; ++r) {
+    for (int r = 1; r <= system.EquationCount(); ++r) {
         // A row printed in full, with no question and no stop inside it, is
         // the same text as last time when its entries and widths are.
         if (!abortFlag && (largeCoefficientAsked || !widths.questionDue)) {
@@ -220,7 +220,7 @@ void Calculation::FinishPrintout(std::size_t sizeBefore)
     // The printout in which the question was answered "Ja" (or the box was
     // closed) shows the matrix exactly as it stands; every step after it
     // computes in doubles, as the question announced.
-    const bool turnsToDoubles = largeCoefficientAsked && !abortFlag && !system.inDoubles;
+    const bool turnsToDoubles = largeCoefficientAsked && !abortFlag && !system.InDoubles();
     if (turnsToDoubles) {
         GoOnInDoubles();
         // The exact numbers of the printout that turns to doubles can be far
@@ -245,11 +245,11 @@ void Calculation::ReserveProtocol(std::size_t lastPrintout)
     if (protocolText.capacity() - protocolText.size() >= 2 * lastPrintout) return;
     // the first printout, at most two in each pivot step and one for every
     // other row
-    const std::size_t n = static_cast<std::size_t>(system.equationCount);
+    const std::size_t n = static_cast<std::size_t>(system.EquationCount());
     const std::size_t most = 1 + n * (n + 1);
     const std::size_t left = most > printouts_ ? most - printouts_ : 1;
     std::size_t room = 2 * lastPrintout * left;
-    if (system.inDoubles) {
+    if (system.InDoubles()) {
         room = std::min(room, std::max(protocolText.size() / 2, (lastPrintout + lastPrintout / 4) * (n + 1)));
     }
     protocolText.reserve(protocolText.size() + room + 256);

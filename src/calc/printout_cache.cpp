@@ -44,8 +44,8 @@ void FormatRounded(PrintoutCache::Cell& cell, double v, double p, double q)
 
 PrintoutCache::Row& PrintoutCache::RowOf(const EquationSystem& system, int r)
 {
-    if (rows_.size() != static_cast<std::size_t>(system.equationCount))
-        rows_.assign(static_cast<std::size_t>(system.equationCount), Row{});
+    if (rows_.size() != static_cast<std::size_t>(system.EquationCount()))
+        rows_.assign(static_cast<std::size_t>(system.EquationCount()), Row{});
     return rows_[static_cast<std::size_t>(r - 1)];
 }
 
@@ -56,7 +56,7 @@ const std::vector<PrintoutCache::Cell>& PrintoutCache::Cells(const EquationSyste
     row.cells.resize(static_cast<std::size_t>(system.Columns()));
     for (int c = 1; c <= system.Columns(); ++c) {
         Cell& cell = row.cells[static_cast<std::size_t>(c - 1)];
-        if (system.inDoubles)
+        if (system.InDoubles())
             FormatRounded(cell, system.Value(r, c), system.RoundedNumerator(r, c), system.RoundedDenominator(r, c));
         else
             FormatExact(cell, system.Numerator(r, c), system.Denominator(r, c));
@@ -76,7 +76,7 @@ const std::vector<int>& PrintoutCache::Widths(const EquationSystem& system, int 
 
 const PrintoutCache::Span* PrintoutCache::Lines(const EquationSystem& system, int r, const std::vector<int>& widths) const
 {
-    if (rows_.size() != static_cast<std::size_t>(system.equationCount)) return nullptr;
+    if (rows_.size() != static_cast<std::size_t>(system.EquationCount())) return nullptr;
     const Row& row = rows_[static_cast<std::size_t>(r - 1)];
     if (!row.linesValid || row.linesStamp != system.RowStamp(r) || row.widths != widths) return nullptr;
     return &row.lines;

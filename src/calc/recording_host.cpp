@@ -25,34 +25,27 @@ void RecordingHost::Log(std::string entry)
     if (logCalls_) calls_.push_back(std::move(entry));
 }
 
-void RecordingHost::SetInputText(const std::string& text)
+void RecordingHost::SetInputText(std::string_view text)
 {
-    if (&text == borrowableInput_) {
-        shownInput_ = borrowableInput_;
-        std::string().swap(input_);
-    } else {
-        shownInput_ = nullptr;
-        input_ = text;
-    }
     if (logCalls_) Log(FieldLogEntry(1, text));
+    // Given its own text again, the field keeps it; given another, it lets
+    // the typed text go.
+    if (showsTyped_ && text == typed_) return;
+    showsTyped_ = false;
+    std::string().swap(typed_);
+    input_ = text;
 }
 
-void RecordingHost::SetSolutionText(const std::string& text)
+void RecordingHost::SetSolutionText(std::string_view text)
 {
-    solutions_ = text;
     if (logCalls_) Log(FieldLogEntry(2, text));
+    solutions_ = text;
 }
 
-void RecordingHost::SetProtocolText(const std::string& text)
+void RecordingHost::SetProtocolText(std::string_view text)
 {
-    if (&text == borrowableProtocol_) {
-        shownProtocol_ = borrowableProtocol_;
-        protocol_.clear();
-    } else {
-        shownProtocol_ = nullptr;
-        protocol_ = text;
-    }
     if (logCalls_) Log(FieldLogEntry(3, text));
+    protocol_ = text;
 }
 
 void RecordingHost::PlaySound(Sound sound)

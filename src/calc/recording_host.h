@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/run_host.h"
@@ -31,33 +32,27 @@ public:
     // input field, which can be many megabytes long.
     explicit RecordingHost(std::string input, DialogAnswer questionAnswer = DialogAnswer::Closed,
                            bool logCalls = false)
-        : input_(std::move(input)), questionAnswer_(questionAnswer), logCalls_(logCalls) {}
+        : typed_(std::move(input)), input_(typed_), questionAnswer_(questionAnswer), logCalls_(logCalls) {}
+    // The input field's view may be of the host's own text.
+    RecordingHost(const RecordingHost&) = delete;
+    RecordingHost& operator=(const RecordingHost&) = delete;
 
-    std::string_view InputText() override { return Input(); }
-    void SetInputText(const std::string& text) override;
-    void SetSolutionText(const std::string& text) override;
-    void SetProtocolText(const std::string& text) override;
+    std::string_view InputText() override { return input_; }
+    void SetInputText(std::string_view text) override;
+    void SetSolutionText(std::string_view text) override;
+    void SetProtocolText(std::string_view text) override;
     DialogAnswer ShowDialog(DialogMode mode, const std::string& message) override;
     void PlaySound(Sound sound) override;
 
-    // A run's protocol is as large as 16 MB, and its display text as large
-    // as the typed text.  When the text handed to SetProtocolText or
-    // SetInputText is the run's own protocolText or displayText (which outlive
-    // the host's use), the host refers to it instead of copying it.
-    void BorrowTextsOf(const std::string* runProtocol, const std::string* runDisplay)
-    {
-        borrowableProtocol_ = runProtocol;
-        borrowableInput_ = runDisplay;
-    }
-
-    const std::string& Input() const { return shownInput_ != nullptr ? *shownInput_ : input_; }
-    const std::string& Solutions() const { return solutions_; }
-    const std::string& Protocol() const { return shownProtocol_ != nullptr ? *shownProtocol_ : protocol_; }
-    bool InputIsBorrowed() const { return shownInput_ != nullptr; }
-    bool ProtocolIsBorrowed() const { return shownProtocol_ != nullptr; }
-    std::string TakeInput() { return std::move(input_); }
-    std::string TakeSolutions() { return std::move(solutions_); }
-    std::string TakeOwnProtocol() { return std::move(protocol_); }
+    // What the fields show.  A protocol runs to 16 MB and the input to
+    // 128 MiB, so the host keeps views of the texts it is given, as RunHost
+    // allows; its own is the typed text it was made with, kept while the
+    // input field shows it.
+    std::string_view Input() const { return input_; }
+    std::string_view Solutions() const { return solutions_; }
+    std::string_view Protocol() const { return protocol_; }
+    bool ShowsTypedText() const { return showsTyped_; }
+    std::string TakeTypedText() { return std::move(typed_); }
     std::vector<DialogRecord> TakeDialogs() { return std::move(dialogs_); }
     std::vector<Sound> TakeSounds() { return std::move(sounds_); }
     std::vector<std::string> TakeCalls() { return std::move(calls_); }
@@ -72,11 +67,9 @@ public:
 private:
     void Log(std::string entry);
 
-    std::string input_, solutions_, protocol_;
-    const std::string* borrowableProtocol_ = nullptr;
-    const std::string* borrowableInput_ = nullptr;
-    const std::string* shownProtocol_ = nullptr;
-    const std::string* shownInput_ = nullptr;
+    std::string typed_;
+    bool showsTyped_ = true;
+    std::string_view input_, solutions_, protocol_;
     DialogAnswer questionAnswer_;
     bool logCalls_;
     std::vector<DialogRecord> dialogs_;

@@ -32,7 +32,7 @@ void Calculation::WriteProtocolHeading()
 {
     protocolText = W("Lösung mit dem Gauß-Algorithmus:\n");
     protocolText += "\nStelle die Koeffizientenmatrix auf. Reihenfolge der Variablen: ";
-    for (char letter : system.variableLetters) {
+    for (char letter : system.VariableLetters()) {
         protocolText += letter;
         protocolText += ", ";
     }
@@ -43,7 +43,7 @@ void Calculation::WriteProtocolHeading()
 // their end; once the run has stopped they call nothing more.
 void Calculation::RunGaussJordanSteps()
 {
-    const int n = system.equationCount;
+    const int n = system.EquationCount();
     for (int k = 1; k <= n; ++k) {
         pivotIndex = k;
         rowIndex = k;
@@ -58,7 +58,7 @@ void Calculation::RunGaussJordanSteps()
 
 void Calculation::WriteSolutions()
 {
-    const int n = system.equationCount;
+    const int n = system.EquationCount();
     solutionText.clear();
     solutionValues.clear();
     for (int r = 1; r <= n; ++r) {
@@ -71,10 +71,10 @@ void Calculation::WriteSolutions()
 // digits, else decimals rounded to ten places; whole numbers always as such.
 std::string Calculation::SolutionLine(int r)
 {
-    const int n = system.equationCount;
-    std::string line(1, system.variableLetters[static_cast<std::size_t>(r - 1)]);
+    const int n = system.EquationCount();
+    std::string line(1, system.VariableLetters()[static_cast<std::size_t>(r - 1)]);
     line += " = ";
-    if (system.inDoubles) {
+    if (system.InDoubles()) {
         const double p = system.RoundedNumerator(r, n + 1);
         const double q = system.RoundedDenominator(r, n + 1);
         const double v = system.Value(r, n + 1);
@@ -102,7 +102,10 @@ std::string Calculation::SolutionLine(int r)
 
 void Calculation::ShowFailure()
 {
-    host_->SetProtocolText(W("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n   Das Gleichungssystem kann nicht gelöst werden !"));
+    // made once: the field may keep a view of the text it shows
+    static const std::string failureText =
+        W("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n   Das Gleichungssystem kann nicht gelöst werden !");
+    host_->SetProtocolText(failureText);
     host_->PlaySound(Sound::Error);
 }
 

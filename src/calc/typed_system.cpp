@@ -1,6 +1,6 @@
 #include "calc/typed_system.h"
 
-#include "calc/calculation.h"
+#include "calc/calculation_internal.h"
 #include "calc/char_sets.h"
 #include "calc/integer.h"
 #include "calc/recording_host.h"
@@ -11,7 +11,7 @@ namespace {
 // The terms of one side of a normal-form line: « + 3a + 2z» or « + 4,25 - 5y».
 // Each term is read by the run's own term reader, so the value is the one
 // the matrix got.
-std::vector<TypedTerm> ReadSide(std::string_view side, Calculation& reader, int equation)
+std::vector<TypedTerm> ReadSide(std::string_view side, detail::RunStages& reader, int equation)
 {
     std::vector<TypedTerm> terms;
     std::size_t at = side.find_first_of("+-");
@@ -44,8 +44,8 @@ TypedSystem ReadTypedSystem(std::string_view shownInput, const std::string& lett
     TypedSystem system;
     system.letters = letters;
     RecordingHost host("");
-    Calculation reader;
-    reader.SetHost(host);
+    Calculation run;
+    detail::RunStages reader(run, host);
     std::size_t start = 0;
     while (start < shownInput.size()) {
         const std::size_t lf = std::min(shownInput.find('\n', start), shownInput.size());

@@ -33,7 +33,7 @@ std::string FieldBytes(wxTextCtrl& field) { return ConvertedFieldText(field, Cp1
 
 std::string TypedBytes(wxTextCtrl& field) { return ConvertedFieldText(field, TypedCp1252Of); }
 
-void SetFieldBytes(wxTextCtrl& field, const std::string& bytes)
+void SetFieldBytes(wxTextCtrl& field, std::string_view bytes)
 {
     const std::string utf8 = lingls::Utf8FromCp1252(bytes);
     // The buffer must be taken before the field is frozen.
@@ -58,7 +58,7 @@ void SetFieldBytes(wxTextCtrl& field, const std::string& bytes)
     field.Thaw();
 }
 
-void SetFieldBytesKeepingTyped(wxTextCtrl& field, const std::string& bytes)
+void SetFieldBytesKeepingTyped(wxTextCtrl& field, std::string_view bytes)
 {
     if (FieldBytes(field) == bytes) return;
     SetFieldBytes(field, bytes);

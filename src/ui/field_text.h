@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class wxTextCtrl;
 
@@ -20,11 +21,11 @@ std::string TypedBytes(wxTextCtrl& field);
 
 // Replaces the field's whole text (SetValue) with the given Windows-1252
 // bytes; the field is frozen meanwhile, so it is laid out once.
-void SetFieldBytes(wxTextCtrl& field, const std::string& bytes);
+void SetFieldBytes(wxTextCtrl& field, std::string_view bytes);
 
 // As SetFieldBytes, except that a field whose text already reads as these
 // bytes is left untouched: a character that the code page lacks stays as
 // the user typed it.
-void SetFieldBytesKeepingTyped(wxTextCtrl& field, const std::string& bytes);
+void SetFieldBytesKeepingTyped(wxTextCtrl& field, std::string_view bytes);
 
 }  // namespace lingls::desktop

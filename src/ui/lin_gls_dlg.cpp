@@ -56,7 +56,7 @@ std::string LinGlsLatexDocument()
 {
     lingls::RunOptions options;
     // (a run after "Ja" can also fail, when its doubles overflow)
-    options.questionAnswer = run.questionAnsweredNo ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
+    options.questionAnswer = run.QuestionAnsweredNo() ? lingls::DialogAnswer::No : lingls::DialogAnswer::Yes;
     return lingls::LatexDocumentOf(lastRunText, options, true);
 }
 

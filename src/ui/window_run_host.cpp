@@ -21,11 +21,11 @@ std::string_view WindowRunHost::InputText()
     return typed_;
 }
 
-void WindowRunHost::SetInputText(const std::string& text) { SetFieldBytesKeepingTyped(*input_, text); }
+void WindowRunHost::SetInputText(std::string_view text) { SetFieldBytesKeepingTyped(*input_, text); }
 
-void WindowRunHost::SetSolutionText(const std::string& text) { SetFieldBytes(*solutions_, text); }
+void WindowRunHost::SetSolutionText(std::string_view text) { SetFieldBytes(*solutions_, text); }
 
-void WindowRunHost::SetProtocolText(const std::string& text) { SetFieldBytes(*protocol_, text); }
+void WindowRunHost::SetProtocolText(std::string_view text) { SetFieldBytes(*protocol_, text); }
 
 lingls::DialogAnswer WindowRunHost::ShowDialog(lingls::DialogMode mode, const std::string& message)
 {

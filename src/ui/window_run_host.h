@@ -20,9 +20,9 @@ public:
     std::string_view InputText() override;
     // A text that the input field already shows (read as Windows-1252)
     // leaves the field untouched.
-    void SetInputText(const std::string& text) override;
-    void SetSolutionText(const std::string& text) override;
-    void SetProtocolText(const std::string& text) override;
+    void SetInputText(std::string_view text) override;
+    void SetSolutionText(std::string_view text) override;
+    void SetProtocolText(std::string_view text) override;
     lingls::DialogAnswer ShowDialog(lingls::DialogMode mode, const std::string& message) override;
     void PlaySound(lingls::Sound sound) override;
 

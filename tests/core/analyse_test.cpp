@@ -134,10 +134,10 @@ TEST(AnalyseEquations, TextThatNoTermTakesIsRefused)
     for (const Case& c : cases) {
         RecordingHost host("");
         Calculation run;
-        run.SetHost(host);
-        run.inputText = c.normalised;
-        run.displayText = c.normalised;
-        EXPECT_EQ(run.AnalyseEquations(), c.messages.empty()) << c.normalised;
+        detail::RunStages stages(run, host);
+        stages.SetInputText(c.normalised);
+        stages.SetDisplayText(c.normalised);
+        EXPECT_EQ(stages.AnalyseEquations(), c.messages.empty()) << c.normalised;
         Messages messages;
         for (const auto& dialog : host.Dialogs()) messages.push_back(Utf8FromCp1252(dialog.text));
         EXPECT_EQ(messages, c.messages) << c.normalised;
@@ -184,7 +184,7 @@ TEST(AnalyseEquations, MatrixRowsOfExampleTwo)
 {
     Analysed a(Utf8FromCp1252(ExampleText(2)));
     ASSERT_TRUE(a.ok);
-    EXPECT_EQ(a.run.system.variableLetters, "ayz");
+    EXPECT_EQ(a.run.System().VariableLetters(), "ayz");
     const std::vector<std::vector<std::string>> rows = {
         {"3/1", "5/1", "2/1", "17/4"}, {"-1/1", "8/1", "-6/1", "-3/1"}, {"2/1", "-7/1", "3/1", "3/2"}};
     for (int r = 1; r <= 3; ++r)
@@ -225,9 +225,9 @@ TEST(ReadTerm, NumbersBeforeReduction)
     for (const Case& c : cases) {
         RecordingHost host("");
         Calculation run;
-        run.SetHost(host);
+        detail::RunStages stages(run, host);
         Fraction f;
-        ASSERT_TRUE(run.ReadTerm(c.term, c.variable, 1, f)) << c.term;
+        ASSERT_TRUE(stages.ReadTerm(c.term, c.variable, 1, f)) << c.term;
         EXPECT_DOUBLE_EQ(NearestDouble(f.numerator) / NearestDouble(f.denominator), c.value) << c.term;
         EXPECT_DOUBLE_EQ(NearestDouble(f.numerator), c.numerator) << c.term;
         EXPECT_DOUBLE_EQ(NearestDouble(f.denominator), c.denominator) << c.term;
@@ -243,9 +243,9 @@ TEST(ReadTerm, DecimalNumbersAreExactFractions)
     for (const Case& c : cases) {
         RecordingHost host("");
         Calculation run;
-        run.SetHost(host);
+        detail::RunStages stages(run, host);
         Fraction f;
-        ASSERT_TRUE(run.ReadTerm(c.term, false, 1, f));
+        ASSERT_TRUE(stages.ReadTerm(c.term, false, 1, f));
         EXPECT_EQ(NearestDouble(f.numerator), c.numerator) << c.term;
         EXPECT_EQ(NearestDouble(f.denominator), c.denominator) << c.term;
         EXPECT_EQ(NearestDouble(f.numerator) / NearestDouble(f.denominator), c.numerator / c.denominator) << c.term;

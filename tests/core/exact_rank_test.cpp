@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/exact_rank.h"
+#include "run_support.h"
 
 namespace lingls::test {
 namespace {
@@ -12,20 +13,6 @@ namespace {
 // The two largest primes below 2^62, the first ones the rank is taken modulo.
 const Integer firstPrime("4611686018427387847");
 const Integer secondPrime("4611686018427387817");
-
-EquationSystem SystemOf(const std::vector<std::vector<Fraction>>& rows)
-{
-    EquationSystem system;
-    system.equationCount = static_cast<int>(rows.size());
-    system.CreateMatrix();
-    for (int r = 1; r <= system.equationCount; ++r)
-        for (int c = 1; c <= system.Columns(); ++c) {
-            const std::size_t column = static_cast<std::size_t>(c - 1);
-            if (column < rows[static_cast<std::size_t>(r - 1)].size())
-                system.SetEntry(r, c, rows[static_cast<std::size_t>(r - 1)][column]);
-        }
-    return system;
-}
 
 Integer Digits(int count, int seed)
 {
@@ -66,8 +53,8 @@ TEST(ExactRank, DecidesWhatEveryPrimeAloneCannot)
     };
     for (const Case& c : cases) {
         const EquationSystem system = SystemOf(c.rows);
-        EXPECT_EQ(ExactRank(system, system.equationCount), c.rank) << c.name;
-        EXPECT_EQ(IsSingular(system), c.rank < system.equationCount) << c.name;
+        EXPECT_EQ(ExactRank(system, system.EquationCount()), c.rank) << c.name;
+        EXPECT_EQ(IsSingular(system), c.rank < system.EquationCount()) << c.name;
     }
 }
 

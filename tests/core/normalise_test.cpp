@@ -18,11 +18,11 @@ Normalised Normalise(std::string_view typed)
 {
     RecordingHost host(Cp1252FromUtf8(typed));
     Calculation run;
-    run.SetHost(host);
-    run.inputText = host.InputText();
-    run.NormaliseInput();
-    run.BuildDisplayText();  // as the analysis does when it reads the equations
-    Normalised result{Utf8FromCp1252(run.inputText), Utf8FromCp1252(run.displayText), {}};
+    detail::RunStages stages(run, host);
+    stages.SetInputText(host.InputText());
+    stages.NormaliseInput();
+    stages.BuildDisplayText();  // as the analysis does when it reads the equations
+    Normalised result{Utf8FromCp1252(stages.InputText()), Utf8FromCp1252(stages.DisplayText()), {}};
     for (const auto& dialog : host.Dialogs()) result.messages.push_back(Utf8FromCp1252(dialog.text));
     return result;
 }

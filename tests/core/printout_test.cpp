@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,17 +25,18 @@ TEST(PrintMatrix, CellsOfAllKinds)
 {
     RecordingHost host("");
     Calculation run;
-    run.SetHost(host);
-    run.system.equationCount = 2;
-    run.system.CreateMatrix();
-    run.system.SetEntry(1, 1, {0, 5});      // a zero fraction prints as the whole number 0
-    run.system.SetEntry(1, 2, {-4, 1});
-    run.system.SetEntry(1, 3, {-3, 2});
-    run.system.SetEntry(2, 1, {3, 2});
-    run.system.SetEntry(2, 2, {1, 1});
-    run.system.SetEntry(2, 3, {12, 1});
-    run.PrintMatrix();
-    EXPECT_EQ(run.protocolText,
+    detail::RunStages stages(run, host);
+    EquationSystem& system = stages.System();
+    system.SetEquationCount(2);
+    system.CreateMatrix();
+    system.SetEntry(1, 1, {0, 5});      // a zero fraction prints as the whole number 0
+    system.SetEntry(1, 2, {-4, 1});
+    system.SetEntry(1, 3, {-3, 2});
+    system.SetEntry(2, 1, {3, 2});
+    system.SetEntry(2, 2, {1, 1});
+    system.SetEntry(2, 3, {12, 1});
+    stages.PrintMatrix();
+    EXPECT_EQ(run.ProtocolText(),
               "\n"
               "               3\n"
               "    0  - 4   - -\n"
@@ -43,7 +45,58 @@ TEST(PrintMatrix, CellsOfAllKinds)
               "    3           \n"
               "    -    1    12\n"
               "    2           \n");
-    EXPECT_EQ(run.columnWidth, 2);
+    EXPECT_EQ(stages.ColumnWidth(), 2);
+    EXPECT_TRUE(host.Dialogs().empty());
+}
+
+// A printout copies the lines of every row that has not changed since the
+// last one, so each operation on the matrix must renew the stamps of the rows
+// it changes: after every step the printout reads as the first printout of a
+// run that has the same matrix.
+TEST(PrintMatrix, AfterEveryRowOperationAsAFreshPrintout)
+{
+    RecordingHost host("");
+    Calculation run;
+    detail::RunStages stages(run, host);
+    EquationSystem& system = stages.System();
+    system = SystemOf({
+        {{2, 1}, {-1, 3}, {5, 1}, {6, 4}},
+        {{0, 1}, {4, 1}, {-6, 5}, {Integer("12345678901234567891"), 1}},  // no double is this number
+        {{4, 8}, {3, 1}, {0, 1}, {-8, 1}},
+    });
+    stages.PrintMatrix();
+
+    struct Step { const char* name; std::function<void(EquationSystem&)> apply; };
+    const Step steps[] = {
+        {"SetEntry", [](EquationSystem& s) { s.SetEntry(2, 2, {-7, 9}); }},
+        {"SetEntry widening a column of the other rows", [](EquationSystem& s) { s.SetEntry(1, 2, {123456, 1}); }},
+        {"ReduceEntry", [](EquationSystem& s) { s.ReduceEntry(1, 4); }},
+        {"ReduceRow", [](EquationSystem& s) { s.ReduceRow(3); }},
+        {"MultiplyRow", [](EquationSystem& s) { s.MultiplyRow(1, Integer(3), Integer(2)); }},
+        {"ReduceMatrix", [](EquationSystem& s) { s.ReduceMatrix(); }},
+        {"AddMultipleOfRow", [](EquationSystem& s) { s.AddMultipleOfRow(3, 1, Integer(-1), Integer(2)); }},
+        {"ExchangeRows", [](EquationSystem& s) { s.ExchangeRows(1, 3); }},
+        {"SwitchToDoubles", [](EquationSystem& s) { s.SwitchToDoubles(); }},
+        {"MultiplyRow in doubles", [](EquationSystem& s) { s.MultiplyRow(2, 5.0, 3.0); }},
+        {"AddMultipleOfRow in doubles", [](EquationSystem& s) { s.AddMultipleOfRow(1, 2, 1.0, 7.0); }},
+        {"ReduceRow in doubles", [](EquationSystem& s) { s.ReduceRow(1); }},
+        {"ExchangeRows in doubles", [](EquationSystem& s) { s.ExchangeRows(2, 3); }},
+    };
+    std::string previous = run.ProtocolText();
+    for (const Step& step : steps) {
+        step.apply(system);
+        const std::size_t start = run.ProtocolText().size();
+        stages.PrintMatrix();
+        const std::string printout = run.ProtocolText().substr(start);
+
+        Calculation fresh;
+        detail::RunStages freshStages(fresh, host);
+        freshStages.System() = system;
+        freshStages.PrintMatrix();
+        EXPECT_EQ(printout, fresh.ProtocolText()) << step.name;
+        EXPECT_NE(printout, previous) << step.name << " changes nothing that shows";
+        previous = printout;
+    }
     EXPECT_TRUE(host.Dialogs().empty());
 }
 

@@ -24,9 +24,23 @@ Outcome Solve(std::string_view typed, DialogAnswer answer)
     return outcome;
 }
 
+EquationSystem SystemOf(const std::vector<std::vector<Fraction>>& rows)
+{
+    EquationSystem system;
+    system.SetEquationCount(static_cast<int>(rows.size()));
+    system.CreateMatrix();
+    for (int r = 1; r <= system.EquationCount(); ++r)
+        for (int c = 1; c <= system.Columns(); ++c) {
+            const std::size_t column = static_cast<std::size_t>(c - 1);
+            if (column < rows[static_cast<std::size_t>(r - 1)].size())
+                system.SetEntry(r, c, rows[static_cast<std::size_t>(r - 1)][column]);
+        }
+    return system;
+}
+
 std::string Analysed::Entry(int r, int c) const
 {
-    const auto& s = run.system;
+    const EquationSystem& s = run.System();
     return DecimalText(s.Numerator(r, c)) + "/" + DecimalText(s.Denominator(r, c));
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/calculation.h"
+#include "calc/calculation_internal.h"
 #include "calc/cp1252.h"
 #include "calc/recording_host.h"
 #include "calc/run_result.h"
@@ -30,6 +30,10 @@ Outcome Solve(std::string_view typed, DialogAnswer answer = DialogAnswer::Yes);
 inline const std::string failureText =
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n   Das Gleichungssystem kann nicht gelöst werden !";
 
+// A matrix of these rows, unreduced; entries missing at the end of a row
+// stay 0.
+EquationSystem SystemOf(const std::vector<std::vector<Fraction>>& rows);
+
 // Stops the run after the analysis, so that a test can look at the matrix.
 struct Analysed {
     RecordingHost host;
@@ -38,10 +42,10 @@ struct Analysed {
 
     explicit Analysed(std::string_view typed) : host(Cp1252FromUtf8(typed))
     {
-        run.SetHost(host);
-        run.inputText = host.InputText();
-        run.NormaliseInput();
-        ok = run.AnalyseEquations();
+        detail::RunStages stages(run, host);
+        stages.SetInputText(host.InputText());
+        stages.NormaliseInput();
+        ok = stages.AnalyseEquations();
     }
     std::string Entry(int r, int c) const;
 };

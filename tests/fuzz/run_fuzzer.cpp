@@ -56,11 +56,11 @@ Result Run(Calculation& run, const std::string& text, DialogAnswer answer)
     RecordingHost host(text, answer);
     run.Solve(host);
     Result r;
-    r.solved = !run.abortFlag;
+    r.solved = !run.AbortFlag();
     r.input = host.Input();
     r.solutions = host.Solutions();
     r.protocol = host.Protocol();
-    r.runProtocol = run.protocolText;
+    r.runProtocol = run.ProtocolText();
     for (const auto& dialog : host.Dialogs()) {
         r.dialogs.push_back((dialog.mode == DialogMode::Error ? "E " : "Q ") + dialog.text);
         if (dialog.mode == DialogMode::Question) r.questionAsked = true;

@@ -178,7 +178,7 @@ TEST_F(Commands, NothingOfAnEarlierRunRemains)
     Press(LinGlsDlg::ID_SOLVE);
     EXPECT_EQ(MemoText(2), "");
     EXPECT_EQ(MemoText(3), failureText);
-    EXPECT_TRUE(LinGlsRun().solutionText.empty());
+    EXPECT_TRUE(LinGlsRun().SolutionText().empty());
 }
 
 TEST_F(Commands, EnterInTheInputFieldInsertsALineBreakAndTriggersNothing)

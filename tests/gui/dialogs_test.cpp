@@ -131,7 +131,7 @@ TEST_F(Dialogs, OnlyNeinToTheQuestionSetsTheAbortFlag)
         ASSERT_GE(Script().Shown().size(), 1u);
         EXPECT_TRUE(Script().Shown()[0].questionMode);
         EXPECT_FALSE(Script().Shown()[0].keyFailed);
-        EXPECT_EQ(LinGlsRun().abortFlag, row.abortFlag);
+        EXPECT_EQ(LinGlsRun().AbortFlag(), row.abortFlag);
         EXPECT_EQ(FieldUtf8(*window, "WxMemo2").empty(), !row.solved);
     }
     window->Destroy();
@@ -150,7 +150,7 @@ TEST_F(Dialogs, ErrorOkOrCloseBoxKeepsTheAbortFlag)
         ASSERT_EQ(Script().Shown().size(), 1u);
         EXPECT_TRUE(Script().Shown()[0].errorMode);
         EXPECT_FALSE(Script().Shown()[0].keyFailed);
-        EXPECT_TRUE(LinGlsRun().abortFlag);
+        EXPECT_TRUE(LinGlsRun().AbortFlag());
         EXPECT_EQ(FieldUtf8(*window, "WxMemo3"), failureText);
     }
     window->Destroy();

@@ -51,7 +51,7 @@ TEST_F(Failures, EachKindShowsItsMessagesAndEndsWithTheFailureText)
         EXPECT_NE(MemoText(1), "");
         EXPECT_EQ(MemoText(2), "");
         EXPECT_EQ(MemoText(3), failureText);
-        EXPECT_TRUE(LinGlsRun().abortFlag);
+        EXPECT_TRUE(LinGlsRun().AbortFlag());
         for (const ShownDialog& dialog : Script().Shown()) {
             EXPECT_EQ(dialog.kind, "CustomDlg");
             EXPECT_EQ(dialog.parent, window);
