@@ -9,6 +9,10 @@ taken round by round (median and worst):
                     (target at most 1.5)
   26 equations JSON --json against the plain output (target at most 1.15)
   school systems    the examples 1 to 4, against /bin/true (target at most 2)
+  C++ floor         lingls_write_fresh without arguments (it only prints its
+                    usage), against /bin/true: what loading the C++ library
+                    alone costs, below which no C++ program of the system's
+                    dynamically linked libstdc++ gets
 
 Usage: bench/cli_compare.py [BUILD-FOLDER] [--rounds N]"""
 import argparse
@@ -63,12 +67,13 @@ def main():
             ("26 equations JSON", [cli, "--json", str(system)], [cli, str(system)], 1.15),
         ]
         rows += [(f"example {n}", [cli, f"--example={n}"], ["/bin/true"], 2.0) for n in range(1, 5)]
+        rows.append(("C++ floor", [str(build / "bench" / "lingls_write_fresh")], ["/bin/true"], None))
         print(f"{args.rounds} rounds in turns, ratio of processor times")
         print(f"{'what':<18} {'A ms':>8} {'B ms':>8} {'ratio':>8} {'worst':>8} {'target':>8}")
         for name, a, b, target in rows:
             time_a, time_b, median, worst = ratio(a, b, args.rounds)
-            print(f"{name:<18} {time_a * 1e3:8.3f} {time_b * 1e3:8.3f} {median:8.3f} {worst:8.3f} {target:8.2f} "
-                  f"{'met' if median <= target else 'NOT met'}",
+            verdict = "" if target is None else f"{target:8.2f} {'met' if median <= target else 'NOT met'}"
+            print(f"{name:<18} {time_a * 1e3:8.3f} {time_b * 1e3:8.3f} {median:8.3f} {worst:8.3f} {verdict}",
                   flush=True)
 
 

@@ -7,64 +7,53 @@
 namespace lingls {
 namespace {
 
-// A value as it is put into a term: a fraction or a negative number in
-// brackets, so that «2·(-1)» and «3·(1/2)» read right.  After "Ja" the
-// doubles are shown to ten places, as the solutions are.
 // A number as the check shows it: exact, or after "Ja" to ten places
 // unless it is whole.
 std::string SideValueText(const Rational& value, bool exact)
 {
-    if (exact || denominator(value) == 1) return RationalText(value);
-    return FixedText(numerator(value), denominator(value), 10);
+    if (exact || value.Denominator() == 1) return RationalText(value);
+    return FixedText(value.Numerator(), value.Denominator(), 10);
 }
 
 // A value as it is put into a term: a negative number in brackets, and a
 // fraction too when a coefficient multiplies it, so that «2·(-1)», «3·(1/2)»
 // and «- (-3)» read right.
-std::string ValueText(const Rational& value, bool exact, bool multiplied)
+// text is the value's SideValueText.
+std::string ValueText(const Rational& value, const std::string& text, bool multiplied)
 {
-    const std::string text = SideValueText(value, exact);
     const bool plain = value >= 0 && (!multiplied || text.find('/') == std::string::npos);
     return plain ? text : "(" + text + ")";
 }
 
-// A sum of fractions, reduced once at the end: after "Ja" each value has a
-// denominator of its own, and reducing after every term would take the
-// greatest common divisor of ever longer numbers.
-class Sum {
-public:
-    void Add(const Integer& n, const Integer& d)
-    {
-        numerator_ = numerator_ * d + n * denominator_;
-        denominator_ *= d;
-    }
-    Rational Value() const { return Rational(numerator_, denominator_); }
-
-private:
-    Integer numerator_ = 0, denominator_ = 1;
+// The solutions to put in, each with its SideValueText, which is worked out
+// once for all the equations (after "Ja" a long division each).
+struct Solutions {
+    const std::vector<Rational>& values;
+    std::vector<std::string> texts;
 };
 
 // One side with the values put in, e.g. «2·1 + 3·2», and its value.
-std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& system,
-                     const std::vector<Rational>& values, bool exact, Rational& value)
+std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& system, const Solutions& solutions,
+                     Rational& value)
 {
     std::string text;
-    Sum sum;
+    value = 0;
     for (std::size_t i = 0; i < side.size(); ++i) {
         const TypedTerm& term = side[i];
         text += i == 0 ? (term.negative ? "-" : "") : (term.negative ? " - " : " + ");
         if (term.letter == '\0') {
             text += term.number;
-            sum.Add(numerator(term.value), denominator(term.value));
+            value += term.value;
             continue;
         }
-        const Rational& x = values[system.letters.find(term.letter)];
-        if (term.number != "1") text += term.number + "·" + ValueText(x, exact, true);
-        else if (i == 0 && !term.negative) text += SideValueText(x, exact);  // nothing to set it apart from
-        else text += ValueText(x, exact, false);
-        sum.Add(numerator(term.value) * numerator(x), denominator(term.value) * denominator(x));
+        const std::size_t v = system.letters.find(term.letter);
+        const Rational& x = solutions.values[v];
+        const std::string& shown = solutions.texts[v];
+        if (term.number != "1") text += term.number + "·" + ValueText(x, shown, true);
+        else if (i == 0 && !term.negative) text += shown;  // nothing to set it apart from
+        else text += ValueText(x, shown, false);
+        value += term.value * x;
     }
-    value = sum.Value();
     return text;
 }
 
@@ -72,7 +61,7 @@ std::string SideText(const std::vector<TypedTerm>& side, const TypedSystem& syst
 // with a point whatever the locale.
 std::string DeviationText(const Rational& difference)
 {
-    const double d = std::fabs(difference.convert_to<double>());
+    const double d = std::fabs(difference.ToDouble());
     if (d == 0 || !std::isfinite(d)) return FixedText(d, 1);
     int exponent = static_cast<int>(std::floor(std::log10(d)));
     std::string mantissa = FixedText(d / std::pow(10.0, exponent), 1);
@@ -98,11 +87,13 @@ std::vector<Rational> SolutionRationals(const RunResult& result)
 
 std::vector<CheckLine> CheckSolution(const TypedSystem& system, const std::vector<Rational>& values, bool exact)
 {
+    Solutions solutions{values, {}};
+    for (const Rational& x : values) solutions.texts.push_back(SideValueText(x, exact));
     std::vector<CheckLine> lines;
     for (std::size_t r = 0; r < system.equations.size(); ++r) {
         CheckLine line;
-        line.leftTerms = SideText(system.equations[r].left, system, values, exact, line.left);
-        line.rightTerms = SideText(system.equations[r].right, system, values, exact, line.right);
+        line.leftTerms = SideText(system.equations[r].left, system, solutions, line.left);
+        line.rightTerms = SideText(system.equations[r].right, system, solutions, line.right);
         line.leftValue = SideValueText(line.left, exact);
         line.rightValue = SideValueText(line.right, exact);
         line.holds = line.left == line.right;

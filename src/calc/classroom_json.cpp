@@ -22,8 +22,8 @@ std::string JsonString(const std::string& utf8)
 
 std::string FractionJson(const Rational& value)
 {
-    return "{\"numerator\": " + DecimalText(numerator(value)) + ", \"denominator\": " +
-           DecimalText(denominator(value)) + "}";
+    return "{\"numerator\": " + DecimalText(value.Numerator()) + ", \"denominator\": " +
+           DecimalText(value.Denominator()) + "}";
 }
 
 std::string CheckJson(const std::vector<CheckLine>& lines)

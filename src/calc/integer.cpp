@@ -210,8 +210,15 @@ Integer GcdOfIntegers(const Integer& a, const Integer& b)
     const bool smallA = SmallMagnitude(a, x), smallB = SmallMagnitude(b, y);
     if (smallA && smallB) return std::gcd(x, y);
     if ((smallA && x == 1) || (smallB && y == 1)) return 1;
-    // one remainder by a machine word, then words only
-    if (smallA || smallB) return mp::gcd(a, b);
+    // one remainder by a machine word, then words only (Boost's own gcd
+    // would go on bit by bit through the long number)
+    if (smallA || smallB) {
+        const std::uint64_t word = smallA ? x : y;
+        const Integer remainder = (smallA ? b : a) % word;
+        std::uint64_t rest = 0;
+        SmallMagnitude(remainder, rest);
+        return std::gcd(word, rest);
+    }
     Integer larger = mp::abs(a), smaller = mp::abs(b);
     if (larger < smaller) larger.swap(smaller);
     return LehmerGcd(std::move(larger), std::move(smaller));

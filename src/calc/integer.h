@@ -4,9 +4,25 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
+#include <ostream>
 #include <string>
 
+// cpp_int.hpp includes <iostream> for its stream operators, which need only
+// <istream> and <ostream>.  With libstdc++ before GCC 13 every file that
+// includes <iostream> makes the program set up the standard streams and
+// their locale when it starts, which the program, writing with stdio, never
+// uses: for a school system a tenth of the time lingls-cli runs.  A later
+// <iostream> of a file of its own still works as usual.
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
+#define LINGLS_IOSTREAM_LEFT_OUT
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
+#if defined(LINGLS_IOSTREAM_LEFT_OUT)
+#undef _GLIBCXX_IOSTREAM
+#undef LINGLS_IOSTREAM_LEFT_OUT
+#endif
 
 namespace lingls {
 

@@ -1,6 +1,9 @@
 #include "calc/json_output.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "calc/answer_names.h"
@@ -16,32 +19,46 @@ namespace {
 class JsonWriter {
 public:
     using Sink = std::function<void(std::string_view)>;
-    explicit JsonWriter(Sink sink) : sink_(std::move(sink)) {}
+    explicit JsonWriter(Sink sink) : sink_(std::move(sink)), buffer_(new char[capacity]) {}
     ~JsonWriter() { Flush(); }
 
     void Raw(std::string_view text)
     {
-        buffer_ += text;
-        if (buffer_.size() > 1 << 16) Flush();
+        if (text.size() > Room()) Flush();
+        if (text.size() > Room()) {
+            sink_(text);
+            return;
+        }
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += text.size();
     }
 
     // A Windows-1252 text as a JSON string.
     void String(std::string_view bytes)
     {
-        buffer_ += '"';
+        Raw("\"");
         while (!bytes.empty()) {
-            // plain ASCII stretches are copied whole, 64 KiB at most at once
-            const std::size_t plain = PlainPrefixLength(bytes.substr(0, 1 << 16));
-            buffer_.append(bytes.data(), plain);
-            bytes.remove_prefix(plain);
+            if (Room() < 16) Flush();  // room for a whole block, so that every round copies
+            bytes.remove_prefix(CopyPlain(bytes));
             if (!bytes.empty() && !IsPlain(bytes.front())) {
                 Escaped(static_cast<unsigned char>(bytes.front()));
                 bytes.remove_prefix(1);
             }
-            if (buffer_.size() > 1 << 16) Flush();
         }
-        buffer_ += '"';
+        Raw("\"");
     }
+
+    void Flush()
+    {
+        if (used_ == 0) return;
+        sink_(std::string_view(buffer_.get(), used_));
+        used_ = 0;
+    }
+
+private:
+    static constexpr std::size_t capacity = std::size_t{1} << 16;
+
+    std::size_t Room() const { return capacity - used_; }
 
     static bool IsPlain(char c)
     {
@@ -49,45 +66,80 @@ public:
         return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
     }
 
-    // The length of the IsPlain bytes at the start.  The bytes from 0x80 on
-    // are the negative ones, so one comparison finds them and the controls.
-    static std::size_t PlainPrefixLength(std::string_view bytes)
+    // Copies the IsPlain bytes at the start, as many as there is room for,
+    // and returns their number.
+    std::size_t CopyPlain(std::string_view bytes)
     {
-        std::size_t i = UnflaggedLength(
-            bytes, [](ByteBlock block) { return (block < 0x20) | (block == '"') | (block == '\\'); });
-        while (i < bytes.size() && IsPlain(bytes[i])) ++i;
+        char* out = buffer_.get() + used_;
+        const std::size_t limit = std::min(bytes.size(), Room());
+        std::size_t i = CopyPlainBlocks(bytes.data(), limit, out);
+        // the rest of a block, and the byte where a big-endian processor's
+        // FirstMarked stopped
+        while (i < limit && IsPlain(bytes[i])) {
+            out[i] = bytes[i];
+            ++i;
+        }
+        used_ += i;
         return i;
     }
+
+    // Copies whole blocks of 16 bytes up to the first marked byte and
+    // returns its position, or where the whole blocks end.  Each block is
+    // stored before it is tested, so that the text is read once: four at a
+    // time, and the marks of the four tell which one ends the stretch.
+    static std::size_t CopyPlainBlocks(const char* in, std::size_t size, char* out)
+    {
+        std::size_t i = 0;
+        for (; i + 64 <= size; i += 64) {
+            const ByteBlock a = BlockAt(in + i), b = BlockAt(in + i + 16), c = BlockAt(in + i + 32),
+                            d = BlockAt(in + i + 48);
+            std::memcpy(out + i, &a, 16);
+            std::memcpy(out + i + 16, &b, 16);
+            std::memcpy(out + i + 32, &c, 16);
+            std::memcpy(out + i + 48, &d, 16);
+            const ByteBlock marks[4] = {Marks(a), Marks(b), Marks(c), Marks(d)};
+            if (FirstMarked(marks[0] | marks[1] | marks[2] | marks[3]) == 16) continue;
+            for (const ByteBlock& m : marks) {
+                if (const std::size_t first = FirstMarked(m); first < 16) return i + first;
+                i += 16;
+            }
+        }
+        for (; i + 16 <= size; i += 16) {
+            const ByteBlock block = BlockAt(in + i);
+            std::memcpy(out + i, &block, 16);
+            if (const std::size_t first = FirstMarked(Marks(block)); first < 16) return i + first;
+        }
+        return i;
+    }
+
+    // -1 for each byte that IsPlain is not: the bytes from 0x80 on are the
+    // negative ones, so one comparison finds them and the controls.
+    static ByteBlock Marks(ByteBlock block) { return (block < 0x20) | (block == '"') | (block == '\\'); }
 
     void Escaped(unsigned char byte)
     {
         switch (byte) {
-        case '"': buffer_ += "\\\""; break;
-        case '\\': buffer_ += "\\\\"; break;
-        case '\n': buffer_ += "\\n"; break;
-        case '\r': buffer_ += "\\r"; break;
-        case '\t': buffer_ += "\\t"; break;
+        case '"': Raw("\\\""); break;
+        case '\\': Raw("\\\\"); break;
+        case '\n': Raw("\\n"); break;
+        case '\r': Raw("\\r"); break;
+        case '\t': Raw("\\t"); break;
         default:
             if (byte < 0x20) {
                 char hex[8];
                 std::snprintf(hex, sizeof hex, "\\u%04x", byte);
-                buffer_ += hex;
+                Raw(hex);
             } else {
-                AppendUtf8OfCp1252(buffer_, byte);
+                std::string utf8;
+                AppendUtf8OfCp1252(utf8, byte);
+                Raw(utf8);
             }
         }
     }
 
-    void Flush()
-    {
-        if (buffer_.empty()) return;
-        sink_(buffer_);
-        buffer_.clear();
-    }
-
-private:
     Sink sink_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };
 
 // The input field as the window and the page show it: a typed character

@@ -92,8 +92,8 @@ std::string EquationText(const TypedEquation& equation)
 
 std::string RationalText(const Rational& value)
 {
-    std::string text = DecimalText(numerator(value));
-    if (denominator(value) != 1) text += "/" + DecimalText(denominator(value));
+    std::string text = DecimalText(value.Numerator());
+    if (value.Denominator() != 1) text += "/" + DecimalText(value.Denominator());
     return text;
 }
 

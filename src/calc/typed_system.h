@@ -7,11 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include "calc/rational.h"
 
 namespace lingls {
-
-using Rational = boost::multiprecision::cpp_rational;
 
 struct TypedTerm {
     bool negative = false;

@@ -117,8 +117,9 @@ TEST(DigitsOf, TwoLimbNumbersAsBoostWritesThem)
     }
 }
 
-// Numbers of three and more limbs take Lehmer's path; Boost's binary gcd is
-// the independent answer.  Consecutive Fibonacci numbers make every quotient
+// Numbers of three and more limbs take Lehmer's path, a long number and a
+// machine word a remainder first; Boost's binary gcd is the independent
+// answer.  Consecutive Fibonacci numbers make every quotient
 // 1 (the longest run of machine-word steps), multiples and equal numbers end
 // on a zero remainder, and a large power of two meets an odd number.
 TEST(GcdOf, ManyLimbsAgreeWithBinaryGcd)
@@ -133,6 +134,11 @@ TEST(GcdOf, ManyLimbsAgreeWithBinaryGcd)
     cases.push_back({f0 * 12345, f0});
     cases.push_back({f0, f0});
     cases.push_back({-f1 * 6, f0 * 9});
+    // a long number and a machine word: one remainder, then words
+    cases.push_back({f0 * 48, 36});
+    cases.push_back({-f1, 1000000007});
+    cases.push_back({Integer(1) << 300, 48});
+    cases.push_back({(Integer(1) << 200) * 9 + 15, -6});
     std::mt19937_64 random(17);
     const auto number = [&random](int limbs) {
         Integer x = 0;

@@ -60,5 +60,17 @@ TEST(TextScan, EveryByteToTreatIsFoundAtEveryPosition)
     }
 }
 
+// A protocol of several times the writer's buffer, with bytes to escape at
+// every distance from its ends.
+TEST(TextScan, ProtocolsBeyondTheBufferAreEscapedWhole)
+{
+    std::string text;
+    for (std::size_t i = 0; text.size() < 300000; ++i) {
+        text.append(i % 211, 'x');
+        text += i % 3 == 0 ? '\n' : i % 3 == 1 ? '"' : '\xe4';
+    }
+    EXPECT_EQ(ProtocolInJson(text), EscapedByteByByte(text));
+}
+
 }  // namespace
 }  // namespace lingls
