@@ -85,16 +85,45 @@ private:
     // The message dialog: "Ok" in error mode, "Ja"/"Nein" in question mode;
     // "Nein" sets abortFlag.
     void ShowCustomDialog(const std::string& message, DialogMode mode);
+
+    // The steps of NormaliseInput that look for input errors.
+    void CheckCharacters();
+    void CheckDoubledSigns();
+    void CheckVariablesInFractions();
+    void CheckVariableNames();
+
+    // The steps of AnalyseEquations; false means the run has ended.
+    bool CheckSquareSystem();
+    bool ReadEquations();
     bool AnalyseLine(std::string_view line, int r);  // a view into inputText
+    bool ReportMissingSides(std::string_view line, int r);
+    void ReportRepeatedVariables(std::string_view line, int r);
+    int ReadTerms(std::string_view line, int r);
+    bool ReportUnreadText(std::string_view line, int r, std::size_t from, std::size_t to);
+    bool StoreTerm(std::string_view term, bool leftOfEquals, int r, int& constantTerms);
+
+    // The steps of PrintMatrix.
+    void AppendRowAskingQuestion(int r, const std::vector<int>& full, const std::vector<int>& partial);
     void AskLargeCoefficientQuestion();
+    void FinishPrintout(std::size_t sizeBefore);
     void GoOnInDoubles();
+    void ReserveProtocol(std::size_t lastPrintout);
+
+    // The steps of PivotStep and EliminateRow.
+    bool EntryIsZero(int row, int column) const;
+    void ExchangeWithLowerRow(int k);
+    void MakeDiagonalOne(int k);
     void StopIfNotFinite(int r);
     void ReportNotSolvable();
     void ReportTooLargeForDoubles();
     void NormaliseRow(int k);
     void AddMultipleOfRow(int i, int k);
+
+    // The steps of EliminateAndReport.
+    void WriteProtocolHeading();
+    void RunGaussJordanSteps();
+    void WriteSolutions();
     std::string SolutionLine(int r);
-    void ReserveProtocol(std::size_t lastPrintout);
 
     int dialogCount = 0;
 

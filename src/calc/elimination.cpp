@@ -65,7 +65,7 @@ std::string FactorText(const Number& p, const Number& q, const Number& pivot)
 template <class Number>
 void AddMultipleWith(EquationSystem& system, int i, int k, const Number& p, const Number& q)
 {
-    // 4. The factor -p/q, its sign in the numerator.
+    // The factor -p/q, its sign in the numerator.
     Number factorNumerator, factorDenominator;
     if (p > 0) {
         factorNumerator = p;
@@ -78,7 +78,7 @@ void AddMultipleWith(EquationSystem& system, int i, int k, const Number& p, cons
         factorNumerator = -factorNumerator;
         factorDenominator = -factorDenominator;
     }
-    // 5. Row i plus factor times row k, entry by entry.
+    // Row i plus factor times row k, entry by entry.
     system.AddMultipleOfRow(i, k, factorNumerator, factorDenominator);
 }
 
@@ -100,64 +100,64 @@ void Calculation::AddMultipleOfRow(int i, int k)
         AddMultipleWith(system, i, k, system.Numerator(i, k), system.Denominator(i, k));
 }
 
+bool Calculation::EntryIsZero(int row, int column) const
+{
+    return system.InDoubles() ? system.RoundedNumerator(row, column) == 0 : system.Numerator(row, column).is_zero();
+}
+
 void Calculation::PivotStep(int k)
 {
-    const int n = system.EquationCount();
-    const auto diagonalIsZero = [this](int row, int column) {
-        return system.InDoubles() ? system.RoundedNumerator(row, column) == 0 : system.Numerator(row, column).is_zero();
-    };
-
-    // 1. A zero on the diagonal: exchange with the first lower row that has
-    // a non-zero entry in this column; the last row (row k itself when k is
-    // the last) is taken untested.
-    if (diagonalIsZero(k, k)) {
-        int r = n;
-        for (int candidate = k + 1; candidate <= n - 1; ++candidate) {
-            if (!diagonalIsZero(candidate, k)) {
-                r = candidate;
-                break;
-            }
-        }
-        protocolText += "\nDa das Diagonalenfeld in der " + Int(k) + ". Zeile 0 ist, tausche die " + Int(k) +
-                        ". und die " + Int(r) + ". Zeile.\n";
-        system.ExchangeRows(k, r);
-        PrintMatrix();
-    }
-
-    // 2. Not solvable.  In doubles the exact numbers have already been found
-    // regular, so only rounding can have lost this pivot.
-    if (diagonalIsZero(k, k)) {
+    if (EntryIsZero(k, k)) ExchangeWithLowerRow(k);
+    // In doubles the exact numbers have already been found regular, so only
+    // rounding can have lost this pivot.
+    if (EntryIsZero(k, k)) {
         if (system.InDoubles())
             ReportTooLargeForDoubles();
         else
             ReportNotSolvable();
     }
-
-    // 3.
     if (abortFlag) return;
 
-    // 4. Make the diagonal entry 1.
+    MakeDiagonalOne(k);
+    PrintMatrix();
+    protocolText += "\nMit der " + Int(k) + ". Zeile werden alle anderen Zeilen in der " + Int(k) +
+                    ". Spalte auf 0 gebracht.\n";
+}
+
+// The first lower row that has a non-zero entry in column k; the last row
+// (row k itself when k is the last) is taken untested.
+void Calculation::ExchangeWithLowerRow(int k)
+{
+    const int n = system.EquationCount();
+    int r = n;
+    for (int candidate = k + 1; candidate <= n - 1; ++candidate) {
+        if (!EntryIsZero(candidate, k)) {
+            r = candidate;
+            break;
+        }
+    }
+    protocolText += "\nDa das Diagonalenfeld in der " + Int(k) + ". Zeile 0 ist, tausche die " + Int(k) +
+                    ". und die " + Int(r) + ". Zeile.\n";
+    system.ExchangeRows(k, r);
+    PrintMatrix();
+}
+
+void Calculation::MakeDiagonalOne(int k)
+{
     const bool alreadyOne = system.InDoubles()
                                 ? IsOne(system.RoundedNumerator(k, k), system.RoundedDenominator(k, k))
                                 : IsOne(system.Numerator(k, k), system.Denominator(k, k));
     if (alreadyOne) {
         protocolText += "\nDas Diagonalelement in Zeile " + Int(k) + " ist bereits 1.\n";
-    } else {
-        const std::string multiplier =
-            system.InDoubles() ? MultiplierText(system.RoundedNumerator(k, k), system.RoundedDenominator(k, k))
-                             : MultiplierText(system.Numerator(k, k), system.Denominator(k, k));
-        protocolText += "\nDurch Multiplikation der " + Int(k) + ". Zeile mit " + multiplier +
-                        " wird das Diagonalelement zu 1 gemacht.\n";
-        NormaliseRow(k);
-        if (system.InDoubles()) StopIfNotFinite(k);
+        return;
     }
-
-    // 5.
-    PrintMatrix();
-
-    // 6.
-    protocolText += "\nMit der " + Int(k) + ". Zeile werden alle anderen Zeilen in der " + Int(k) +
-                    ". Spalte auf 0 gebracht.\n";
+    const std::string multiplier =
+        system.InDoubles() ? MultiplierText(system.RoundedNumerator(k, k), system.RoundedDenominator(k, k))
+                         : MultiplierText(system.Numerator(k, k), system.Denominator(k, k));
+    protocolText += "\nDurch Multiplikation der " + Int(k) + ". Zeile mit " + multiplier +
+                    " wird das Diagonalelement zu 1 gemacht.\n";
+    NormaliseRow(k);
+    if (system.InDoubles()) StopIfNotFinite(k);
 }
 
 void Calculation::ReportNotSolvable()
@@ -168,27 +168,21 @@ void Calculation::ReportNotSolvable()
     ShowCustomDialog(messageText, DialogMode::Error);
 }
 
+// Nothing at all happens when the entry is 0 already.
 void Calculation::EliminateRow(int i, int k)
 {
-    // 1.
-    const bool zero = system.InDoubles() ? system.RoundedNumerator(i, k) == 0 : system.Numerator(i, k).is_zero();
-    if (zero) return;
+    if (EntryIsZero(i, k)) return;
 
-    // 2. and 3. The sentence names the factor -p/q.
+    // The sentence names the factor -p/q.
     const std::string factor =
         system.InDoubles()
             ? FactorText(system.RoundedNumerator(i, k), system.RoundedDenominator(i, k), system.RoundedNumerator(k, k))
             : FactorText(system.Numerator(i, k), system.Denominator(i, k), system.Numerator(k, k));
     protocolText += "\nZur " + Int(i) + ". Zeile wird das " + factor + " fache der " + Int(k) + ". Zeile addiert.\n";
 
-    // 4. and 5.
     AddMultipleOfRow(i, k);
-
-    // 6.
     system.ReduceRow(i);
     if (system.InDoubles()) StopIfNotFinite(i);
-
-    // 7.
     PrintMatrix();
 }
 

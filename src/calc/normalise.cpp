@@ -156,80 +156,76 @@ void WithSignsBeforeBareTerms(std::string& text)
 
 void Calculation::NormaliseInput()
 {
-    // 1. Closing line feed.
-    inputText += '\n';
+    inputText += '\n';  // the closing line feed
+    CheckCharacters();
+    RemoveBlanks(inputText);
+    if (!abortFlag) CheckDoubledSigns();
+    inputText = WithBlanksAroundSigns(inputText);
+    // Two line feeds in front, so that every line follows a line feed.
+    inputText.insert(0, "\n\n");
+    inputText = WithImplicitCoefficients(inputText);
+    inputText = WithLeadingSigns(inputText);
+    RemoveStrayFractionBars(inputText);
+    MergeLineFeeds(inputText);
+    WithSignsBeforeBareTerms(inputText);
+    if (!abortFlag) CheckVariablesInFractions();
+    if (!abortFlag) CheckVariableNames();
+    // The display text is made by BuildDisplayText once the analysis gets to
+    // the equations: before that no run shows it, and for a large text that
+    // fails early it would be the largest text of the run.
+}
 
-    // 2. Character test.
+// One report for the whole text.
+void Calculation::CheckCharacters()
+{
     for (char c : inputText) {
         if (!IsAllowed(c)) {
             ReportError(W("Unzulässiges Zeichen."));
             break;
         }
     }
+}
 
-    // 3. Blanks removed.
-    RemoveBlanks(inputText);
-
-    // 4. Doubled signs: one report for every sign that follows a sign.
-    if (!abortFlag) {
-        std::size_t runEnd = 0;
-        for (std::size_t i = 1; i < inputText.size() && !DialogLimitReached(); ++i) {
-            if (!IsSign(inputText[i]) || !IsSign(inputText[i - 1])) continue;
-            if (runEnd <= i) {
-                runEnd = i;
-                while (runEnd < inputText.size() && IsSign(inputText[runEnd])) ++runEnd;
-            }
-            std::string run = inputText.substr(i - 1, runEnd - (i - 1));
-            if (run.size() > maxReportedSignRun) run = run.substr(0, maxReportedSignRun) + "\x85";
-            ReportError("Doppelte Vorzeichen " + run + W(" sind unzulässig."));
+// One report for every sign that follows a sign, quoting the run of signs
+// from the one before it.
+void Calculation::CheckDoubledSigns()
+{
+    std::size_t runEnd = 0;
+    for (std::size_t i = 1; i < inputText.size() && !DialogLimitReached(); ++i) {
+        if (!IsSign(inputText[i]) || !IsSign(inputText[i - 1])) continue;
+        if (runEnd <= i) {
+            runEnd = i;
+            while (runEnd < inputText.size() && IsSign(inputText[runEnd])) ++runEnd;
         }
+        std::string run = inputText.substr(i - 1, runEnd - (i - 1));
+        if (run.size() > maxReportedSignRun) run = run.substr(0, maxReportedSignRun) + "\x85";
+        ReportError("Doppelte Vorzeichen " + run + W(" sind unzulässig."));
     }
+}
 
-    // 5. One blank on each side of every sign and "=".
-    inputText = WithBlanksAroundSigns(inputText);
-
-    // 6. Two line feeds in front, so that every line follows a line feed.
-    inputText.insert(0, "\n\n");
-
-    // 7. Implicit coefficient 1.
-    inputText = WithImplicitCoefficients(inputText);
-
-    // 8. Explicit sign before a number that opens a line or a right side.
-    inputText = WithLeadingSigns(inputText);
-
-    // 9. Stray fraction bars.
-    RemoveStrayFractionBars(inputText);
-
-    // 10. No empty lines.
-    MergeLineFeeds(inputText);
-    WithSignsBeforeBareTerms(inputText);
-
-    // 11. Variable as numerator or denominator.
-    if (!abortFlag) {
-        for (std::size_t i = 0; i < inputText.size(); ++i) {
-            if (!IsLetter(inputText[i])) continue;
-            if ((i > 0 && inputText[i - 1] == '/') || (i + 1 < inputText.size() && inputText[i + 1] == '/')) {
-                ReportError(W("Eine Variable als Zähler oder Nenner ist unzulässig."));
-                break;
-            }
-        }
-    }
-
-    // 12. Names of several letters.
-    if (!abortFlag) {
-        for (std::size_t i = 1; i < inputText.size(); ++i) {
-            if (!IsLetter(inputText[i]) || !IsLetter(inputText[i - 1])) continue;
-            std::size_t end = i;
-            while (end < inputText.size() && IsLetter(inputText[end])) ++end;
-            ReportError(W("Variablennamen aus mehreren Buchstaben sind unzulässig:\n") +
-                        QuotedText(std::string_view(inputText).substr(i - 1, end - (i - 1))));
+// A letter right before or after a fraction bar.
+void Calculation::CheckVariablesInFractions()
+{
+    for (std::size_t i = 0; i < inputText.size(); ++i) {
+        if (!IsLetter(inputText[i])) continue;
+        if ((i > 0 && inputText[i - 1] == '/') || (i + 1 < inputText.size() && inputText[i + 1] == '/')) {
+            ReportError(W("Eine Variable als Zähler oder Nenner ist unzulässig."));
             break;
         }
     }
+}
 
-    // 13. The display text is made by BuildDisplayText once the analysis
-    // gets to the equations: before that no run shows it, and for a large
-    // text that fails early it would be the largest text of the run.
+// The first name of several letters is reported, quoted.
+void Calculation::CheckVariableNames()
+{
+    for (std::size_t i = 1; i < inputText.size(); ++i) {
+        if (!IsLetter(inputText[i]) || !IsLetter(inputText[i - 1])) continue;
+        std::size_t end = i;
+        while (end < inputText.size() && IsLetter(inputText[end])) ++end;
+        ReportError(W("Variablennamen aus mehreren Buchstaben sind unzulässig:\n") +
+                    QuotedText(std::string_view(inputText).substr(i - 1, end - (i - 1))));
+        break;
+    }
 }
 
 void Calculation::BuildDisplayText()

@@ -179,45 +179,52 @@ void Calculation::PrintMatrix()
 {
     const std::size_t sizeBefore = protocolText.size();
     const ColumnWidths widths = MeasureColumns(printout_, system, !largeCoefficientAsked);
-
-    std::string topLine, middleLine, bottomLine;
     for (int r = 1; r <= system.EquationCount(); ++r) {
         // A row printed in full, with no question and no stop inside it, is
         // the same text as last time when its entries and widths are.
         if (!abortFlag && (largeCoefficientAsked || !widths.questionDue)) {
             AppendPlainRow(protocolText, printout_, system, r, widths.full);
             columnWidth = widths.full.back();
-            continue;
+        } else {
+            AppendRowAskingQuestion(r, widths.full, widths.partial);
         }
-        const std::vector<PrintoutCache::Cell>& cells = printout_.Cells(system, r);
-        topLine.clear();
-        middleLine.clear();
-        bottomLine.clear();
-        for (int c = 1; c <= system.Columns(); ++c) {
-            if (abortFlag) continue;
-            int w = widths.full[static_cast<std::size_t>(c - 1)];
-            if (!largeCoefficientAsked && widths.partial[static_cast<std::size_t>(c - 1)] >= 0) {
-                w = widths.partial[static_cast<std::size_t>(c - 1)];
-                AskLargeCoefficientQuestion();
-            }
-            columnWidth = w;
-            if (abortFlag) continue;
-            AppendCell(topLine, middleLine, bottomLine, cells[static_cast<std::size_t>(c - 1)], w);
-        }
-        AppendLines(protocolText, topLine, middleLine, bottomLine);
     }
-
     if (onPrintout && !abortFlag) onPrintout(system, sizeBefore);
+    FinishPrintout(sizeBefore);
+}
 
+// A row in which the question is still due, or after a stop: the question
+// comes at the first cell of a column that it interrupts, which then takes
+// the width measured up to that row; after "Nein" the row's cells stay
+// empty.
+void Calculation::AppendRowAskingQuestion(int r, const std::vector<int>& full, const std::vector<int>& partial)
+{
+    const std::vector<PrintoutCache::Cell>& cells = printout_.Cells(system, r);
+    std::string topLine, middleLine, bottomLine;
+    for (int c = 1; c <= system.Columns(); ++c) {
+        if (abortFlag) continue;
+        int w = full[static_cast<std::size_t>(c - 1)];
+        if (!largeCoefficientAsked && partial[static_cast<std::size_t>(c - 1)] >= 0) {
+            w = partial[static_cast<std::size_t>(c - 1)];
+            AskLargeCoefficientQuestion();
+        }
+        columnWidth = w;
+        if (abortFlag) continue;
+        AppendCell(topLine, middleLine, bottomLine, cells[static_cast<std::size_t>(c - 1)], w);
+    }
+    AppendLines(protocolText, topLine, middleLine, bottomLine);
+}
+
+void Calculation::FinishPrintout(std::size_t sizeBefore)
+{
     // The printout in which the question was answered "Ja" (or the box was
     // closed) shows the matrix exactly as it stands; every step after it
     // computes in doubles, as the question announced.
     const bool turnsToDoubles = largeCoefficientAsked && !abortFlag && !system.InDoubles();
-    if (turnsToDoubles) GoOnInDoubles();
-
-    // The exact numbers of the printout that turns to doubles can be far
-    // wider than any printout after it: the next one gives the measure.
     if (turnsToDoubles) {
+        GoOnInDoubles();
+        // The exact numbers of the printout that turns to doubles can be far
+        // wider than any printout after it: the next one gives the measure.
         ++printouts_;
     } else {
         ReserveProtocol(protocolText.size() - sizeBefore);

@@ -47,70 +47,82 @@ bool ReadDigits(const std::string& text, std::size_t first, std::size_t end, std
     return !std::isinf(NearestDouble(number));
 }
 
-}  // namespace
+// How the reading of a term ends; all but Read come with a message.
+enum class Reading { Read, Refused, SeveralSeparators, DivisionByZero, CoefficientMissing };
 
-bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int equation, Fraction& result)
+// Only digits on both sides of one "/": «1/2/3a» or «3a4/5b» are no
+// coefficient, and a denominator 0 has no value.
+Reading ReadFraction(const std::string& termText, std::size_t slash, std::size_t numberEnd, Fraction& result)
 {
-    const std::string number = std::to_string(equation);
+    const bool wellFormed = slash > 2 && slash + 1 < numberEnd && AllDigits(termText, 2, slash) &&
+                            AllDigits(termText, slash + 1, numberEnd);
+    if (!wellFormed) return Reading::Refused;
+    if (!ReadDigits(termText, 2, slash, std::string::npos, result.numerator) ||
+        !ReadDigits(termText, slash + 1, numberEnd, std::string::npos, result.denominator))
+        return Reading::Refused;
+    if (result.denominator.is_zero()) return Reading::DivisionByZero;
+    return Reading::Read;
+}
+
+// A decimal number is the whole number of all its digits over a power of
+// ten: «+ 0,15» is 15/100.  v is 1 when a letter follows the number.
+Reading ReadDecimal(const std::string& termText, std::size_t v, std::size_t numberEnd, Fraction& result)
+{
     const std::size_t length = termText.size();
-    const std::size_t v = isVariableTerm ? 1 : 0;
-    const bool negative = !termText.empty() && termText[0] == '-';
-    const auto refuse = [&] {
-        ReportError(W("Unzulässiger Koeffizient ") + QuotedText(termText) + W(" in Gleichung ") + number + ".");
-        return false;
-    };
-
-    // 1. Separators.
-    const auto separators = std::count_if(termText.begin(), termText.end(), [](char c) { return c == ',' || c == '.'; });
-    const std::size_t slash = termText.find('/');
-    if (separators > 1) {
-        ReportError(W("Unzulässiger Koeffizient: ") + QuotedText(termText) + W(" in Gleichung ") + number + ".");
-        return false;
-    }
-    if (separators == 1 && slash != std::string::npos) return refuse();
-
-    // The number stands between the sign's blank and the variable letter.
-    const std::size_t numberEnd = length > 2 + v ? length - v : 2;  // exclusive
-
-    // 2. Fraction.
-    if (slash != std::string::npos) {
-        // Only digits on both sides of one "/": «1/2/3a» or «3a4/5b» are no
-        // coefficient, and a denominator 0 has no value.
-        const bool wellFormed = slash > 2 && slash + 1 < numberEnd && AllDigits(termText, 2, slash) &&
-                                AllDigits(termText, slash + 1, numberEnd);
-        if (!wellFormed) return refuse();
-        if (!ReadDigits(termText, 2, slash, std::string::npos, result.numerator) ||
-            !ReadDigits(termText, slash + 1, numberEnd, std::string::npos, result.denominator))
-            return refuse();
-        if (result.denominator.is_zero()) {
-            ReportError(W("Division durch 0 in Gleichung ") + number + ".");
-            return false;
-        }
-        if (negative) result.numerator = -result.numerator;
-        return true;
-    }
-
-    // 3. Whole or decimal number.
-    if (length <= 2 || termText[2] > '9') {
-        ReportError(W("Fehlender Koeffizient in Gleichung ") + number + ".");
-        result = {1, 1};
-        return true;
-    }
+    if (length <= 2 || termText[2] > '9') return Reading::CoefficientMissing;
     const std::size_t q = termText.find_first_of(",.");
     const bool digitsOnly = q == std::string::npos
                                 ? AllDigits(termText, 2, numberEnd)
                                 : AllDigits(termText, 2, q) && AllDigits(termText, q + 1, numberEnd);
-    if (!digitsOnly) {  // letters among the digits, as in «3a4b»
-        return refuse();
-    }
+    if (!digitsOnly) return Reading::Refused;  // letters among the digits, as in «3a4b»
 
-    // A decimal number is the whole number of all its digits over a power of
-    // ten: «+ 0,15» is 15/100.
     const std::size_t k = q == std::string::npos ? 0 : length - v - q - 1;
-    if (!ReadDigits(termText, 2, numberEnd, q, result.numerator)) return refuse();
-    if (k >= maxSignificantDigits) return refuse();  // 10^309 is beyond a double
+    if (!ReadDigits(termText, 2, numberEnd, q, result.numerator)) return Reading::Refused;
+    if (k >= maxSignificantDigits) return Reading::Refused;  // 10^309 is beyond a double
     result.denominator = boost::multiprecision::pow(Integer(10), static_cast<unsigned>(k));
-    if (negative) result.numerator = -result.numerator;
+    return Reading::Read;
+}
+
+Reading ReadNumber(const std::string& termText, bool isVariableTerm, Fraction& result)
+{
+    const auto separators = std::count_if(termText.begin(), termText.end(), [](char c) { return c == ',' || c == '.'; });
+    const std::size_t slash = termText.find('/');
+    if (separators > 1) return Reading::SeveralSeparators;
+    if (separators == 1 && slash != std::string::npos) return Reading::Refused;
+
+    // The number stands between the sign's blank and the variable letter.
+    const std::size_t length = termText.size();
+    const std::size_t v = isVariableTerm ? 1 : 0;
+    const std::size_t numberEnd = length > 2 + v ? length - v : 2;  // exclusive
+    const Reading reading = slash != std::string::npos ? ReadFraction(termText, slash, numberEnd, result)
+                                                       : ReadDecimal(termText, v, numberEnd, result);
+    if (reading == Reading::Read && !termText.empty() && termText[0] == '-') result.numerator = -result.numerator;
+    return reading;
+}
+
+std::string ReadingMessage(Reading reading, const std::string& termText, int equation)
+{
+    const std::string inEquation = W(" in Gleichung ") + std::to_string(equation) + ".";
+    switch (reading) {
+    case Reading::SeveralSeparators: return W("Unzulässiger Koeffizient: ") + QuotedText(termText) + inEquation;
+    case Reading::DivisionByZero: return W("Division durch 0") + inEquation;
+    case Reading::CoefficientMissing: return W("Fehlender Koeffizient") + inEquation;
+    case Reading::Refused:
+    case Reading::Read: break;
+    }
+    return W("Unzulässiger Koeffizient ") + QuotedText(termText) + inEquation;
+}
+
+}  // namespace
+
+bool Calculation::ReadTerm(const std::string& termText, bool isVariableTerm, int equation, Fraction& result)
+{
+    const Reading reading = ReadNumber(termText, isVariableTerm, result);
+    if (reading == Reading::Read) return true;
+    ReportError(ReadingMessage(reading, termText, equation));
+    // A term without a number stands for 1 and is read on.
+    if (reading != Reading::CoefficientMissing) return false;
+    result = {1, 1};
     return true;
 }
 

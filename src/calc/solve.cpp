@@ -11,9 +11,25 @@ namespace lingls {
 
 void Calculation::EliminateAndReport()
 {
-    const int n = system.EquationCount();
+    WriteProtocolHeading();
+    PrintMatrix();
+    if (!abortFlag) RunGaussJordanSteps();
+    protocolText += W("\nIn der letzten Spalte stehen die Lösungen.");
+    if (abortFlag) {
+        ShowFailure();
+        system.ReleaseMatrix();
+        return;
+    }
 
-    // 1. Heading.
+    host_->SetProtocolText(protocolText);
+    WriteSolutions();
+    host_->SetSolutionText(solutionText);
+    host_->PlaySound(Sound::Information);
+    system.ReleaseMatrix();
+}
+
+void Calculation::WriteProtocolHeading()
+{
     protocolText = W("Lösung mit dem Gauß-Algorithmus:\n");
     protocolText += "\nStelle die Koeffizientenmatrix auf. Reihenfolge der Variablen: ";
     for (char letter : system.VariableLetters()) {
@@ -21,51 +37,34 @@ void Calculation::EliminateAndReport()
         protocolText += ", ";
     }
     protocolText += "Konstante.\n";
+}
 
-    // 2.
-    PrintMatrix();
-
-    // 3. The Gauss-Jordan steps.
-    if (!abortFlag) {
-        for (int k = 1; k <= n; ++k) {
-            pivotIndex = k;
-            rowIndex = k;
-            if (!abortFlag) PivotStep(k);
-            for (int i = 1; i <= n; ++i) {
-                if (i == k) continue;
-                rowIndex = i;
-                if (!abortFlag) EliminateRow(i, k);
-            }
+// Column by column: the pivot step, then every other row.  The loops run to
+// their end; once the run has stopped they call nothing more.
+void Calculation::RunGaussJordanSteps()
+{
+    const int n = system.EquationCount();
+    for (int k = 1; k <= n; ++k) {
+        pivotIndex = k;
+        rowIndex = k;
+        if (!abortFlag) PivotStep(k);
+        for (int i = 1; i <= n; ++i) {
+            if (i == k) continue;
+            rowIndex = i;
+            if (!abortFlag) EliminateRow(i, k);
         }
     }
+}
 
-    // 4.
-    protocolText += W("\nIn der letzten Spalte stehen die Lösungen.");
-
-    // 5.
-    if (abortFlag) {
-        ShowFailure();
-        system.ReleaseMatrix();
-        return;
-    }
-
-    // 6.
-    host_->SetProtocolText(protocolText);
-
-    // 7. Solutions.
+void Calculation::WriteSolutions()
+{
+    const int n = system.EquationCount();
     solutionText.clear();
     solutionValues.clear();
     for (int r = 1; r <= n; ++r) {
         solutionText += SolutionLine(r);
         if (r < n) solutionText += "\n\n";
     }
-
-    // 8.
-    host_->SetSolutionText(solutionText);
-    host_->PlaySound(Sound::Information);
-
-    // 9.
-    system.ReleaseMatrix();
 }
 
 // Fractions while every number of the constant column has at most three

@@ -75,6 +75,28 @@ Options Fail(Options options, std::string message)
     return options;
 }
 
+// getopt's ':': a missing argument, or with MinGW's getopt_long (Windows)
+// also an argument given to an option that takes none, «--json=1», which
+// glibc's reports as '?'.
+std::string ArgumentMessage()
+{
+    if (TakesNoArgument(optopt)) return LongName(optopt) + " erwartet kein Argument";
+    return LongName(optopt) + " braucht ein Argument";
+}
+
+// getopt's '?': an unknown or ambiguous long option (optopt 0), an argument
+// given to a long option that takes none (optopt names it), or an unknown
+// short option (optopt is its letter).  word is the argument it stopped at.
+std::string RefusedOptionMessage(const char* word)
+{
+    if (optopt == 0) {
+        const char* equals = std::strchr(word, '=');
+        return "unbekannte Option " + (equals != nullptr ? std::string(word, equals) : std::string(word));
+    }
+    if (IsOption(optopt)) return LongName(optopt) + " erwartet kein Argument";
+    return std::string("unbekannte Option -") + static_cast<char>(optopt);
+}
+
 }  // namespace
 
 Options ParseOptions(int argc, char** argv)
@@ -107,25 +129,8 @@ Options ParseOptions(int argc, char** argv)
                 return Fail(options, std::string("ungültiges Beispiel »") + optarg + "« für --example, erlaubt sind 1 bis 4");
             }
             break;
-        case ':':
-            // MinGW's getopt_long (Windows) also reports an argument given to
-            // an option that takes none, «--json=1», as ':'; glibc's as '?'.
-            if (TakesNoArgument(optopt)) return Fail(options, LongName(optopt) + " erwartet kein Argument");
-            return Fail(options, LongName(optopt) + " braucht ein Argument");
-        default: {
-            // '?': an unknown or ambiguous long option (optopt 0), an
-            // argument given to a long option that takes none (optopt names
-            // it), or an unknown short option (optopt is its letter).
-            const char* word = argv[optind - 1];
-            if (optopt == 0) {
-                const char* equals = std::strchr(word, '=');
-                return Fail(options, "unbekannte Option " +
-                                         (equals != nullptr ? std::string(word, equals) : std::string(word)));
-            }
-            if (IsOption(optopt))
-                return Fail(options, LongName(optopt) + " erwartet kein Argument");
-            return Fail(options, std::string("unbekannte Option -") + static_cast<char>(optopt));
-        }
+        case ':': return Fail(options, ArgumentMessage());
+        default: return Fail(options, RefusedOptionMessage(argv[optind - 1]));
         }
     }
     for (int i = optind; i < argc; ++i) {

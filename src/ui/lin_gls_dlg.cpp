@@ -36,6 +36,14 @@ wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
 constexpr int windowWidth = 700;
 constexpr int windowHeight = 500;
 
+#ifdef __WXMSW__
+// A plain edit control: RichEdit lays out a protocol of megabytes many
+// times slower (minutes for the largest systems).
+constexpr long fieldStyle = wxTE_MULTILINE | wxTE_PROCESS_ENTER;
+#else
+constexpr long fieldStyle = wxTE_MULTILINE | wxTE_RICH | wxTE_PROCESS_ENTER;
+#endif
+
 }  // namespace
 
 lingls::Calculation& LinGlsRun() { return run; }
@@ -92,30 +100,52 @@ void LinGlsDlg::CreateControls()
     wxBoxSizer* outerSizer = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* mainRow = new wxBoxSizer(wxHORIZONTAL);
     wxBoxSizer* leftColumn = new wxBoxSizer(wxVERTICAL);
+    AddInputAndSolutionFields(*leftColumn);
+    leftColumn->Add(CreateSolveButtonRow(), 0, wxALIGN_CENTER, 0);
+    mainRow->Add(leftColumn, 1, wxEXPAND | wxALL, 5);
 
-#ifdef __WXMSW__
-    // A plain edit control: RichEdit lays out a protocol of megabytes many
-    // times slower (minutes for the largest systems).
-    const long fieldStyle = wxTE_MULTILINE | wxTE_PROCESS_ENTER;
-#else
-    const long fieldStyle = wxTE_MULTILINE | wxTE_RICH | wxTE_PROCESS_ENTER;
-#endif
+    wxBoxSizer* rightColumn = new wxBoxSizer(wxVERTICAL);
+    AddProtocolField(*rightColumn);
+    wxBoxSizer* rightButtonRow = CreateExampleButtonsAndFontSize();
+    SetFieldFonts();
+    rightButtonRow->Add(new wxButton(this, ID_INFO, "Info", wxDefaultPosition, wxDefaultSize, 0,
+                                     wxDefaultValidator, "button"),
+                        0, wxALL, 2);
+    rightColumn->Add(rightButtonRow, 0, wxALIGN_CENTER, 0);
+    mainRow->Add(rightColumn, 2, wxEXPAND | wxALL, 5);
+    outerSizer->Add(mainRow, 1, wxEXPAND | wxALL, 5);
 
-    leftColumn->Add(new wxStaticText(this, ID_LABEL_INPUT, "Gleichungen eingeben",
-                                     wxDefaultPosition, wxDefaultSize, 0, "staticText"),
-                    0, wxLEFT, 5);
+    StyleControls();
+    SetSizer(outerSizer);
+    FitToControls(*outerSizer);
+    Layout();
+    Centre(wxBOTH);
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    Show(true);
+}
+
+// Labels and fields 1 to 4: the equations and the read-only solutions.
+void LinGlsDlg::AddInputAndSolutionFields(wxBoxSizer& leftColumn)
+{
+    leftColumn.Add(new wxStaticText(this, ID_LABEL_INPUT, "Gleichungen eingeben",
+                                    wxDefaultPosition, wxDefaultSize, 0, "staticText"),
+                   0, wxLEFT, 5);
     WxMemo1 = new wxTextCtrl(this, ID_WXMEMO1, wxEmptyString, wxPoint(30, 30), wxSize(235, 160),
                              fieldStyle | wxHSCROLL, wxDefaultValidator, "WxMemo1");
-    leftColumn->Add(WxMemo1, 1, wxEXPAND | wxALL, 5);
+    leftColumn.Add(WxMemo1, 1, wxEXPAND | wxALL, 5);
 
-    leftColumn->Add(new wxStaticText(this, ID_LABEL_SOLUTIONS, Utf8("L\xC3\xB6sungen"),
-                                     wxDefaultPosition, wxDefaultSize, 0, "staticText"),
-                    0, wxLEFT, 5);
+    leftColumn.Add(new wxStaticText(this, ID_LABEL_SOLUTIONS, Utf8("L\xC3\xB6sungen"),
+                                    wxDefaultPosition, wxDefaultSize, 0, "staticText"),
+                   0, wxLEFT, 5);
     WxMemo2 = new wxTextCtrl(this, ID_WXMEMO2, wxEmptyString, wxPoint(30, 230), wxSize(235, 160),
                              fieldStyle, wxDefaultValidator, "WxMemo2");
     WxMemo2->SetEditable(false);
-    leftColumn->Add(WxMemo2, 1, wxEXPAND | wxALL, 5);
+    leftColumn.Add(WxMemo2, 1, wxEXPAND | wxALL, 5);
+}
 
+// "Lösen" and "Löschen".
+wxBoxSizer* LinGlsDlg::CreateSolveButtonRow()
+{
     wxBoxSizer* leftButtonRow = new wxBoxSizer(wxHORIZONTAL);
     leftButtonRow->Add(new wxButton(this, ID_SOLVE, Utf8("L\xC3\xB6sen"), wxDefaultPosition,
                                     wxDefaultSize, 0, wxDefaultValidator, "button"),
@@ -123,19 +153,23 @@ void LinGlsDlg::CreateControls()
     leftButtonRow->Add(new wxButton(this, ID_CLEAR, Utf8("L\xC3\xB6schen"), wxDefaultPosition,
                                     wxDefaultSize, 0, wxDefaultValidator, "button"),
                        0, wxALL, 2);
-    leftColumn->Add(leftButtonRow, 0, wxALIGN_CENTER, 0);
-    mainRow->Add(leftColumn, 1, wxEXPAND | wxALL, 5);
+    return leftButtonRow;
+}
 
-    wxBoxSizer* rightColumn = new wxBoxSizer(wxVERTICAL);
-    rightColumn->Add(new wxStaticText(this, ID_LABEL_PROTOCOL, "Rechnung", wxDefaultPosition,
-                                      wxDefaultSize, 0, "staticText"),
-                     0, wxLEFT, 5);
+void LinGlsDlg::AddProtocolField(wxBoxSizer& rightColumn)
+{
+    rightColumn.Add(new wxStaticText(this, ID_LABEL_PROTOCOL, "Rechnung", wxDefaultPosition,
+                                     wxDefaultSize, 0, "staticText"),
+                    0, wxLEFT, 5);
     WxMemo3 = new wxTextCtrl(this, ID_WXMEMO3, wxEmptyString, wxPoint(310, 30), wxSize(400, 360),
                              fieldStyle | wxHSCROLL, wxDefaultValidator, "WxMemo3");
     WxMemo3->SetEditable(false);
     lingls::desktop::AddLatexCopyMenu(*WxMemo3, LinGlsLatexDocument);
-    rightColumn->Add(WxMemo3, 1, wxEXPAND | wxALL, 5);
+    rightColumn.Add(WxMemo3, 1, wxEXPAND | wxALL, 5);
+}
 
+wxBoxSizer* LinGlsDlg::CreateExampleButtonsAndFontSize()
+{
     wxBoxSizer* rightButtonRow = new wxBoxSizer(wxHORIZONTAL);
     const char* const exampleLabels[] = {"Beispiel 1", "Beispiel 2", "Beispiel 3", "Beispiel 4"};
     const int exampleIds[] = {ID_EXAMPLE1, ID_EXAMPLE2, ID_EXAMPLE3, ID_EXAMPLE4};
@@ -152,20 +186,15 @@ void LinGlsDlg::CreateControls()
     // readers, and its tooltip says what it does.
     lingls::desktop::SetAccessibleName(*fontSizeCtrl, lingls::desktop::FontSizeName());
     fontSizeCtrl->SetToolTip(lingls::desktop::FontSizeToolTip());
+    return rightButtonRow;
+}
 
-    SetFieldFonts();
-
-    rightButtonRow->Add(new wxButton(this, ID_INFO, "Info", wxDefaultPosition, wxDefaultSize, 0,
-                                     wxDefaultValidator, "button"),
-                        0, wxALL, 2);
-    rightColumn->Add(rightButtonRow, 0, wxALIGN_CENTER, 0);
-    mainRow->Add(rightColumn, 2, wxEXPAND | wxALL, 5);
-    outerSizer->Add(mainRow, 1, wxEXPAND | wxALL, 5);
-
-    // GTK's buttons and spin buttons are larger than the room that the
-    // window's width leaves the right button row; the buttons and the spin
-    // control get a compact style.  The left row has room for buttons of the
-    // toolkit's usual width.
+// GTK's buttons and spin buttons are larger than the room that the window's
+// width leaves the right button row; the buttons and the spin control get a
+// compact style.  The left row has room for buttons of the toolkit's usual
+// width.
+void LinGlsDlg::StyleControls()
+{
     for (wxWindow* child : GetChildren()) {
         const int id = child->GetId();
         if (id == ID_SOLVE || id == ID_CLEAR)
@@ -177,23 +206,21 @@ void LinGlsDlg::CreateControls()
         lingls::desktop::UseInnerMargin(*field);
         lingls::desktop::FollowCursorAtOnce(*field);
     }
+}
 
-    SetSizer(outerSizer);
-    // windowWidth x windowHeight is the size whenever the controls fit.  A larger
-    // desktop font makes the labels, buttons and the spin control need
-    // more: then the window opens, and stays at least, as large as they
-    // need, so that none of them is cut off.
-    const wxSize needed = ClientToWindowSize(lingls::desktop::SizeForEveryControl(*outerSizer));
+// windowWidth x windowHeight is the size whenever the controls fit.  A
+// larger desktop font makes the labels, buttons and the spin control need
+// more: then the window opens, and stays at least, as large as they need, so
+// that none of them is cut off.
+void LinGlsDlg::FitToControls(wxSizer& outerSizer)
+{
+    const wxSize needed = ClientToWindowSize(lingls::desktop::SizeForEveryControl(outerSizer));
     wxSize size = FromDIP(wxSize(windowWidth, windowHeight));
     size.IncTo(needed);
     if (size != GetSize()) {
         SetMinSize(size);
         SetSize(size);
     }
-    Layout();
-    Centre(wxBOTH);
-    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    Show(true);
 }
 
 void LinGlsDlg::SetFieldFonts()

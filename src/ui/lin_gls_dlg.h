@@ -9,7 +9,9 @@
 
 #include "calc/calculation.h"
 
+class wxBoxSizer;
 class wxCommandEvent;
+class wxSizer;
 class wxSpinCtrl;
 class wxTextCtrl;
 
@@ -43,6 +45,14 @@ public:
 
 private:
     void CreateControls();
+    // The steps of CreateControls, in the order in which they create the
+    // controls.
+    void AddInputAndSolutionFields(wxBoxSizer& leftColumn);
+    wxBoxSizer* CreateSolveButtonRow();
+    void AddProtocolField(wxBoxSizer& rightColumn);
+    wxBoxSizer* CreateExampleButtonsAndFontSize();
+    void StyleControls();
+    void FitToControls(wxSizer& outerSizer);
     // Gives the three fields Courier at the size in the font-size control.
     void SetFieldFonts();
 

@@ -61,6 +61,8 @@ TEST(AnalyseEquations, EquationReports)
         {"3a + b =\na - b = 1", {"Fehler: Rechte Seite fehlt in Gleichung 1."}},
         {"=\na + b + c = 1\na - b = 0",
          {"Fehler: Linke Seite fehlt in Gleichung 1.", "Fehler: Rechte Seite fehlt in Gleichung 1."}},
+        // a missing side skips the line's other checks
+        {"a + a =\nb = 1", {"Fehler: Rechte Seite fehlt in Gleichung 1."}},
         {"3a + 2b = 5 -\na - b = 0", {"Fehler: Unzulässiges Vorzeichen am Ende der Gleichung 1."}, true},
         {"3a + b\na - b = 1", {"Fehler: Fehlendes Gleichheitszeichen in Gleichung 1."}},
         {"0a + b = 1\na - b = 0", {"Fehler: Koeffizient 0 in Gleichung 1."}},
@@ -84,6 +86,9 @@ TEST(AnalyseEquations, MalformedNumbersAndLines)
         {"1/0a + b = 1\na - b = 0", {"Fehler: Division durch 0 in Gleichung 1."}},
         {"a + b = 3/0\na - b = 0", {"Fehler: Division durch 0 in Gleichung 1."}},
         {"a + b = 1\na - b = 0/00", {"Fehler: Division durch 0 in Gleichung 2."}},
+        // a refused term ends the reading of its line
+        {"1/0a + 2/0b = 1\na - b = 0", {"Fehler: Division durch 0 in Gleichung 1."}},
+        {"1,2,3a + 2/0b = 1\na - b = 0", {"Fehler: Unzulässiger Koeffizient: + 1,2,3a in Gleichung 1."}},
         {"1/2/3a + b = 1\na - b = 0", {"Fehler: Unzulässiger Koeffizient + 1/2/3a in Gleichung 1."}},
         {"3a4b = 1\na - b = 0", {"Fehler: Unzulässiger Koeffizient + 3a4b in Gleichung 1."}},
         {"3a4 + b = 1\na - b = 0", {"Fehler: Unzulässiger Koeffizient + 3a4 in Gleichung 1."}},

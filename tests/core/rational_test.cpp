@@ -29,7 +29,9 @@ void ExpectSame(const Rational& got, const Reference& want, const char* what)
 std::vector<Rational> Samples()
 {
     std::mt19937_64 random(23);
-    const auto number = [&random](int limbs) {
+    // Integer's arithmetic yields expression templates that refer to their
+    // operands, so the lambda must return the number, not the expression.
+    const auto number = [&random](int limbs) -> Integer {
         Integer x = 0;
         for (int i = 0; i < limbs; ++i) x = (x << 64) + random();
         return x >> (random() % 64);
