@@ -36,6 +36,7 @@ void EquationSystem::CreateMatrix()
     std::vector<double>().swap(roundedNumerators);
     std::vector<double>().swap(roundedDenominators);
     rowStamps_.assign(static_cast<std::size_t>(equationCount), 0);
+    rowsReduced_.assign(static_cast<std::size_t>(equationCount), false);
     for (int r = 1; r <= equationCount; ++r) RowChanged(r);
 }
 
@@ -47,13 +48,14 @@ void EquationSystem::ReleaseMatrix()
     std::vector<double>().swap(roundedNumerators);
     std::vector<double>().swap(roundedDenominators);
     std::vector<std::uint64_t>().swap(rowStamps_);
+    std::vector<bool>().swap(rowsReduced_);
 }
 
 void EquationSystem::SetEntry(int r, int c, const Fraction& f)
 {
     numerators[Index(r, c)] = f.numerator;
     denominators[Index(r, c)] = f.denominator;
-    RowChanged(r);
+    RowChangedUnreduced(r);
 }
 
 void EquationSystem::SwitchToDoubles()
@@ -70,7 +72,7 @@ void EquationSystem::SwitchToDoubles()
     std::vector<Integer>().swap(numerators);
     std::vector<Integer>().swap(denominators);
     inDoubles = true;
-    for (int r = 1; r <= equationCount; ++r) RowChanged(r);
+    for (int r = 1; r <= equationCount; ++r) RowChangedUnreduced(r);
 }
 
 bool EquationSystem::RowIsFinite(int r) const
@@ -95,7 +97,9 @@ void EquationSystem::ReduceEntry(int r, int c)
 
 void EquationSystem::ReduceRow(int r)
 {
+    if (!inDoubles && RowReduced(r)) return;
     for (int c = 1; c <= Columns(); ++c) ReduceEntry(r, c);
+    if (!inDoubles) rowsReduced_[static_cast<std::size_t>(r - 1)] = true;
 }
 
 void EquationSystem::ReduceMatrix()
@@ -118,6 +122,7 @@ void EquationSystem::ExchangeRows(int a, int b)
     }
     RowChanged(a);
     RowChanged(b);
+    std::vector<bool>::swap(rowsReduced_[static_cast<std::size_t>(a - 1)], rowsReduced_[static_cast<std::size_t>(b - 1)]);
 }
 
 }  // namespace lingls

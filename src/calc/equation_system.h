@@ -52,14 +52,16 @@ public:
     bool RowIsFinite(int r) const;
 
     void ReduceEntry(int r, int c);
+    // Rows known to be in lowest terms already are left as they are.
     void ReduceRow(int r);
     void ReduceMatrix();
     void ExchangeRows(int a, int b);
 
     // The two arithmetic steps of the elimination, on the exact numbers or,
     // in doubles, on the rounded numerators and denominators; the entries
-    // are left unreduced.  Factors are p/q with q > 0, and must not be
-    // entries of the rows changed.
+    // are left unreduced, except that the exact sum of two rows in lowest
+    // terms with a factor in lowest terms comes out in lowest terms.  Factors
+    // are p/q with q > 0, and must not be entries of the rows changed.
     // Row r times p/q: numerators that are 0 as whole numbers stay, and an
     // entry that becomes 0 gets denominator 1.
     void MultiplyRow(int r, const Integer& p, const Integer& q);
@@ -79,6 +81,13 @@ private:
                static_cast<std::size_t>(c - 1);
     }
     void RowChanged(int r) { rowStamps_[static_cast<std::size_t>(r - 1)] = ++lastStamp_; }
+    // A change of row r that may leave it out of lowest terms.
+    void RowChangedUnreduced(int r)
+    {
+        RowChanged(r);
+        rowsReduced_[static_cast<std::size_t>(r - 1)] = false;
+    }
+    bool RowReduced(int r) const { return rowsReduced_[static_cast<std::size_t>(r - 1)]; }
 
     int equationCount = 0;
     int variableCount = 0;
@@ -96,6 +105,9 @@ private:
 
     std::vector<std::uint64_t> rowStamps_;
     std::uint64_t lastStamp_ = 0;
+    // Whether every exact entry of the row is in lowest terms, so that the
+    // reduction after a row operation has nothing left to do.
+    std::vector<bool> rowsReduced_;
 };
 
 }  // namespace lingls

@@ -62,6 +62,14 @@ int TrailingZeros(Wide value)  // value > 0
 // once (Boost's shifts them one by one); within one word std::gcd.
 Wide WideGcd(Wide u, Wide v)
 {
+    // with one of them in a machine word, one remainder brings the other
+    // there too (the binary steps would take off a bit or two at a time)
+    if ((u >> 64) == 0 || (v >> 64) == 0) {
+        if (u < v) std::swap(u, v);
+        const auto word = static_cast<std::uint64_t>(v);
+        const std::uint64_t rest = (u >> 64) == 0 ? static_cast<std::uint64_t>(u) % word : static_cast<std::uint64_t>(u % word);
+        return std::gcd(rest, word);
+    }
     const int common = TrailingZeros(u | v);
     u >>= TrailingZeros(u);
     do {
@@ -135,7 +143,55 @@ Integer LehmerGcd(Integer a, Integer b)
     return b.is_zero() ? a : GcdBelowTwoLimbs(std::move(a), b);
 }
 
+// number becomes the magnitude with the sign it had.
+void SetMagnitude(Integer& number, Wide magnitude)
+{
+    const bool negative = number.sign() < 0;
+    auto& backend = number.backend();
+    backend.resize(2, 2);
+    backend.limbs()[0] = static_cast<mp::limb_type>(magnitude);
+    backend.limbs()[1] = static_cast<mp::limb_type>(magnitude >> 64);
+    backend.normalize();
+    backend.sign(negative);
+}
+
+Wide WideDivision(Wide x, Wide divisor)
+{
+    // the library's 128-bit division is far slower than a machine division
+    if ((x >> 64) == 0) return static_cast<std::uint64_t>(x) / static_cast<std::uint64_t>(divisor);
+    return x / divisor;
+}
+
+void DivideBy(Integer& number, const Integer& divisor)
+{
+    std::uint64_t word;
+    if (SmallMagnitude(divisor, word))
+        number /= static_cast<mp::limb_type>(word);
+    else
+        number /= divisor;
+}
+
 }  // namespace
+
+Integer DivideOutGcd(Integer& a, Integer& b)
+{
+    std::uint64_t word;
+    if ((SmallMagnitude(a, word) && word == 1) || (SmallMagnitude(b, word) && word == 1)) return 1;
+    Wide x = 0, y = 0;
+    if (WideMagnitude(a, x) && WideMagnitude(b, y)) {
+        const Wide g = WideGcd(x, y);
+        if (g == 1) return 1;
+        SetMagnitude(a, WideDivision(x, g));
+        SetMagnitude(b, WideDivision(y, g));
+        return IntegerOfWide(g);
+    }
+    Integer g = GcdOfIntegers(a, b);
+    if (g != 1) {
+        DivideBy(a, g);
+        DivideBy(b, g);
+    }
+    return g;
+}
 
 void AppendDigitsOf(std::string& out, const Integer& number)
 {

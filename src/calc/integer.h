@@ -1,10 +1,13 @@
 // Whole numbers of any size for the numerators and denominators of the run.
 // Boost.Multiprecision's cpp_int keeps numbers below 2^128 inside the object
-// itself, so the small numbers of school systems never touch the heap.
+// itself; the run keeps them up to 2^512 there, so that the products of a row
+// operation on numbers of up to 26 digits (the widest printed before the
+// large-coefficient question) never touch the heap either.
 #pragma once
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -26,7 +29,9 @@
 
 namespace lingls {
 
-using Integer = boost::multiprecision::cpp_int;
+using Integer = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
+    512, 0, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked,
+    std::allocator<boost::multiprecision::limb_type>>>;
 
 // The decimal digits of the magnitude, without any sign.
 std::string DigitsOf(const Integer& number);
@@ -40,5 +45,8 @@ double NearestDouble(const Integer& number);
 
 // Greatest common divisor of the magnitudes; 0 when either is 0.
 Integer GcdOfIntegers(const Integer& a, const Integer& b);
+
+// Divides a and b (neither 0) by the gcd of their magnitudes and returns it.
+Integer DivideOutGcd(Integer& a, Integer& b);
 
 }  // namespace lingls

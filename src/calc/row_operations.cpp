@@ -24,13 +24,11 @@ void MultiplyEntries(Number* numerators, Number* denominators, int count, const 
 }
 
 // a/b plus p/q times c/d, entry by entry.
-template <class Number>
-void AddEntryMultiples(Number* a, Number* b, const Number* c, const Number* d, int count, const Number& p,
-                       const Number& q)
+void AddEntryMultiples(double* a, double* b, const double* c, const double* d, int count, double p, double q)
 {
     for (int j = 0; j < count; ++j) {
-        const Number scaledDenominator = d[j] * q;
-        const Number numerator = a[j] * scaledDenominator + (c[j] * p) * b[j];
+        const double scaledDenominator = d[j] * q;
+        const double numerator = a[j] * scaledDenominator + (c[j] * p) * b[j];
         if (numerator == 0) {
             b[j] = 1;
         } else {
@@ -40,27 +38,118 @@ void AddEntryMultiples(Number* a, Number* b, const Number* c, const Number* d, i
     }
 }
 
+// The same in exact numbers, in place: the products go into two scratch
+// numbers that keep their memory from entry to entry.  Where c is 0 the
+// entry stays a/b, which the reduction after the step makes the same
+// fraction as (a d q)/(b d q); only a 0 gets the denominator 1 it would get.
+void AddEntryMultiples(Integer* a, Integer* b, const Integer* c, const Integer* d, int count, const Integer& p,
+                       const Integer& q)
+{
+    Integer scaledDenominator, term;
+    for (int j = 0; j < count; ++j) {
+        if (c[j].is_zero()) {
+            if (a[j].is_zero()) b[j] = 1;
+            continue;
+        }
+        scaledDenominator = d[j];
+        scaledDenominator *= q;
+        term = c[j];
+        term *= p;
+        term *= b[j];
+        a[j] *= scaledDenominator;
+        a[j] += term;
+        if (a[j].is_zero()) {
+            b[j] = 1;
+        } else {
+            b[j] *= scaledDenominator;
+        }
+    }
+}
+
+// The same for entries and factor in lowest terms, with a result in lowest
+// terms, by Henrici's way (Knuth, 4.5.1): cancel across the product first,
+// then only the common part of the two denominators can divide the sum.
+// Every gcd is taken of numbers as short as the entries, instead of one of
+// the long sum and its denominator.
+void AddEntryMultiplesInLowestTerms(Integer* a, Integer* b, const Integer* c, const Integer* d, int count,
+                                    const Integer& p, const Integer& q)
+{
+    Integer r, s, part, partDenominator, bPart, sPart, g;
+    // the entries of a row often share their denominator: p over the last
+    // one, cancelled, is kept
+    Integer lastDenominator = 0, pPart, dPart;
+    for (int j = 0; j < count; ++j) {
+        if (c[j].is_zero()) {
+            if (a[j].is_zero()) b[j] = 1;
+            continue;
+        }
+        // r/s = (p c)/(q d) in lowest terms
+        if (d[j] != lastDenominator) {
+            lastDenominator = d[j];
+            pPart = p;
+            dPart = d[j];
+            DivideOutGcd(pPart, dPart);
+        }
+        r = pPart;
+        s = dPart;
+        part = c[j];
+        partDenominator = q;
+        DivideOutGcd(part, partDenominator);
+        r *= part;
+        s *= partDenominator;
+        // a/b + r/s; a 0 may stand over any denominator, which the reduction
+        // leaves (its gcd is 0)
+        if (a[j].is_zero()) {
+            a[j].swap(r);
+            b[j].swap(s);
+            continue;
+        }
+        bPart = b[j];
+        sPart = s;
+        g = DivideOutGcd(bPart, sPart);  // b = g bPart, s = g sPart
+        a[j] *= sPart;
+        r *= bPart;
+        a[j] += r;  // t
+        if (a[j].is_zero()) {
+            b[j] = 1;
+            continue;
+        }
+        // only the factors of g can be common to t and the denominator
+        // b s / g = bPart sPart g
+        if (g != 1) DivideOutGcd(a[j], g);
+        b[j] = bPart;
+        b[j] *= sPart;
+        if (g != 1) b[j] *= g;
+    }
+}
+
 }  // namespace
 
 void EquationSystem::MultiplyRow(int r, const Integer& p, const Integer& q)
 {
     const std::size_t at = Index(r, 1);
     MultiplyEntries(&numerators[at], &denominators[at], Columns(), p, q);
-    RowChanged(r);
+    RowChangedUnreduced(r);
 }
 
 void EquationSystem::MultiplyRow(int r, double p, double q)
 {
     const std::size_t at = Index(r, 1);
     MultiplyEntries(&roundedNumerators[at], &roundedDenominators[at], Columns(), p, q);
-    RowChanged(r);
+    RowChangedUnreduced(r);
 }
 
 void EquationSystem::AddMultipleOfRow(int i, int k, const Integer& p, const Integer& q)
 {
     const std::size_t at = Index(i, 1), from = Index(k, 1);
+    if (RowReduced(i) && RowReduced(k) && GcdOfIntegers(p, q) == 1) {
+        AddEntryMultiplesInLowestTerms(&numerators[at], &denominators[at], &numerators[from], &denominators[from],
+                                       Columns(), p, q);
+        RowChanged(i);
+        return;
+    }
     AddEntryMultiples(&numerators[at], &denominators[at], &numerators[from], &denominators[from], Columns(), p, q);
-    RowChanged(i);
+    RowChangedUnreduced(i);
 }
 
 void EquationSystem::AddMultipleOfRow(int i, int k, double p, double q)
@@ -68,7 +157,7 @@ void EquationSystem::AddMultipleOfRow(int i, int k, double p, double q)
     const std::size_t at = Index(i, 1), from = Index(k, 1);
     AddEntryMultiples(&roundedNumerators[at], &roundedDenominators[at], &roundedNumerators[from],
                       &roundedDenominators[from], Columns(), p, q);
-    RowChanged(i);
+    RowChangedUnreduced(i);
 }
 
 }  // namespace lingls
