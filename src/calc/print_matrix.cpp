@@ -129,11 +129,7 @@ struct ColumnWidths {
 ColumnWidths MeasureColumns(PrintoutCache& printout, const EquationSystem& system, bool withPartial)
 {
     const auto columns = static_cast<std::size_t>(system.Columns());
-    ColumnWidths widths{std::vector<int>(columns, 0), std::vector<int>(columns, -1), false};
-    for (int r = 1; r <= system.EquationCount(); ++r) {
-        const std::vector<int>& row = printout.Widths(system, r);
-        for (std::size_t c = 0; c < columns; ++c) widths.full[c] = std::max(widths.full[c], row[c]);
-    }
+    ColumnWidths widths{printout.ColumnWidths(system), std::vector<int>(columns, -1), false};
     widths.questionDue = std::any_of(widths.full.begin(), widths.full.end(), [](int w) { return w > maxUnaskedNumberWidth; });
     if (!widths.questionDue || !withPartial) return widths;
     for (int r = 1; r <= system.EquationCount(); ++r) {
@@ -144,15 +140,47 @@ ColumnWidths MeasureColumns(PrintoutCache& printout, const EquationSystem& syste
     return widths;
 }
 
+// Rows copied from the previous printout that stood next to each other there
+// are copied with one append.
+class RowCopies {
+public:
+    explicit RowCopies(std::string& protocol) : protocol_(protocol) {}
+    ~RowCopies() { Flush(); }
+    RowCopies(const RowCopies&) = delete;
+    RowCopies& operator=(const RowCopies&) = delete;
+
+    // Where the copy of lines will stand in the protocol.
+    std::size_t Copy(PrintoutCache::Span lines)
+    {
+        if (from_ + length_ != lines.offset) Flush();
+        if (length_ == 0) from_ = lines.offset;
+        length_ += lines.length;
+        return protocol_.size() + length_ - lines.length;
+    }
+    void Flush()
+    {
+        if (length_ > 0) protocol_.append(protocol_, from_, length_);
+        length_ = 0;
+    }
+
+private:
+    std::string& protocol_;
+    std::size_t from_ = 0, length_ = 0;
+};
+
 // A row with no question inside: copied from the previous printout when its
-// entries and widths are the same, else laid out from its cells' texts.
-void AppendPlainRow(std::string& protocol, PrintoutCache& printout, const EquationSystem& system, int r,
-                    const std::vector<int>& widths)
+// entries and widths are the same, else laid out from its cells' texts.  The
+// cache then points at this printout's lines, so that the next printout
+// copies unchanged rows from one stretch.
+void AppendPlainRow(RowCopies& copies, std::string& protocol, PrintoutCache& printout, const EquationSystem& system,
+                    int r, const std::vector<int>& widths)
 {
-    if (const PrintoutCache::Span* lines = printout.Lines(system, r, widths)) {
-        protocol.append(protocol, lines->offset, lines->length);
+    if (const PrintoutCache::Span* lines = printout.Lines(system, r)) {
+        const PrintoutCache::Span copied{copies.Copy(*lines), lines->length};
+        printout.KeepLines(system, r, copied);
         return;
     }
+    copies.Flush();
     const std::vector<PrintoutCache::Cell>& cells = printout.Cells(system, r);
     const std::size_t start = protocol.size();
     if (FitsBlock(cells, widths)) {
@@ -163,7 +191,7 @@ void AppendPlainRow(std::string& protocol, PrintoutCache& printout, const Equati
             AppendCell(topLine, middleLine, bottomLine, cells[c], widths[c]);
         AppendLines(protocol, topLine, middleLine, bottomLine);
     }
-    printout.KeepLines(system, r, widths, {start, protocol.size() - start});
+    printout.KeepLines(system, r, {start, protocol.size() - start});
 }
 
 }  // namespace
@@ -179,14 +207,18 @@ void Calculation::PrintMatrix()
 {
     const std::size_t sizeBefore = protocolText.size();
     const ColumnWidths widths = MeasureColumns(printout_, system, !largeCoefficientAsked);
-    for (int r = 1; r <= system.EquationCount(); ++r) {
-        // A row printed in full, with no question and no stop inside it, is
-        // the same text as last time when its entries and widths are.
-        if (!abortFlag && (largeCoefficientAsked || !widths.questionDue)) {
-            AppendPlainRow(protocolText, printout_, system, r, widths.full);
-            columnWidth = widths.full.back();
-        } else {
-            AppendRowAskingQuestion(r, widths.full, widths.partial);
+    {
+        RowCopies copies(protocolText);
+        for (int r = 1; r <= system.EquationCount(); ++r) {
+            // A row printed in full, with no question and no stop inside it,
+            // is the same text as last time when its entries and widths are.
+            if (!abortFlag && (largeCoefficientAsked || !widths.questionDue)) {
+                AppendPlainRow(copies, protocolText, printout_, system, r, widths.full);
+                columnWidth = widths.full.back();
+            } else {
+                copies.Flush();
+                AppendRowAskingQuestion(r, widths.full, widths.partial);
+            }
         }
     }
     if (onPrintout && !abortFlag) onPrintout(system, sizeBefore);
