@@ -70,6 +70,7 @@ TEST(PrintMatrix, AfterEveryRowOperationAsAFreshPrintout)
     const Step steps[] = {
         {"SetEntry", [](EquationSystem& s) { s.SetEntry(2, 2, {-7, 9}); }},
         {"SetEntry widening a column of the other rows", [](EquationSystem& s) { s.SetEntry(1, 2, {123456, 1}); }},
+        {"SetEntry narrowing the widest cell of a column", [](EquationSystem& s) { s.SetEntry(1, 2, {12, 1}); }},
         {"ReduceEntry", [](EquationSystem& s) { s.ReduceEntry(1, 4); }},
         {"ReduceRow", [](EquationSystem& s) { s.ReduceRow(3); }},
         {"MultiplyRow", [](EquationSystem& s) { s.MultiplyRow(1, Integer(3), Integer(2)); }},
