@@ -63,18 +63,25 @@ void AppendLines(std::string& out, const std::string& top, const std::string& mi
     out += '\n';
 }
 
-// With every run of blanks and dashes inside 0 to 35, a cell is 4 + w
-// characters on each of its three lines (the sign field, then the number
-// right-aligned), and the row can be laid out as one block.
-bool FitsBlock(const std::vector<PrintoutCache::Cell>& cells, const std::vector<int>& widths)
+// The rows printed with the full widths of the columns, which are at least
+// every cell's width: with no column wider than 35, every run of blanks and
+// dashes lies inside 0 to 35, each cell is 4 + w characters on each of its
+// three lines (the sign field, then the number right-aligned), and a row can
+// be laid out as one block.
+struct RowLayout {
+    const std::vector<int>& widths;
+    std::size_t lineLength = 0;
+    bool asBlock = true;
+};
+
+RowLayout LayoutOf(const std::vector<int>& widths)
 {
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        const PrintoutCache::Cell& cell = cells[c];
-        const int widest = cell.fraction ? std::max(cell.numeratorWidth, cell.denominatorWidth)
-                                         : static_cast<int>(cell.whole.size());
-        if (widths[c] > runLength || widths[c] < widest) return false;
+    RowLayout layout{widths};
+    for (int w : widths) {
+        layout.lineLength += 4 + static_cast<std::size_t>(w);
+        if (w > runLength) layout.asBlock = false;
     }
-    return true;
+    return layout;
 }
 
 void Put(char* at, const std::string& text) { std::memcpy(at, text.data(), text.size()); }
@@ -95,12 +102,12 @@ void WriteCell(char* top, char* middle, char* bottom, const PrintoutCache::Cell&
     }
 }
 
-// Appends a row that FitsBlock as one block of blanks, «\n» before each of
+// Appends a row laid out asBlock as one block of blanks, «\n» before each of
 // its three lines and after the last, into which each cell writes its texts.
-void AppendRowBlock(std::string& out, const std::vector<PrintoutCache::Cell>& cells, const std::vector<int>& widths)
+void AppendRowBlock(std::string& out, const std::vector<PrintoutCache::Cell>& cells, const RowLayout& layout)
 {
-    std::size_t lineLength = 0;
-    for (int w : widths) lineLength += 4 + static_cast<std::size_t>(w);
+    const std::vector<int>& widths = layout.widths;
+    const std::size_t lineLength = layout.lineLength;
     const std::size_t start = out.size();
     out.append(3 * lineLength + 4, ' ');
     char* top = out.data() + start + 1;
@@ -173,7 +180,7 @@ private:
 // cache then points at this printout's lines, so that the next printout
 // copies unchanged rows from one stretch.
 void AppendPlainRow(RowCopies& copies, std::string& protocol, PrintoutCache& printout, const EquationSystem& system,
-                    int r, const std::vector<int>& widths)
+                    int r, const RowLayout& layout)
 {
     if (const PrintoutCache::Span* lines = printout.Lines(system, r)) {
         const PrintoutCache::Span copied{copies.Copy(*lines), lines->length};
@@ -183,12 +190,12 @@ void AppendPlainRow(RowCopies& copies, std::string& protocol, PrintoutCache& pri
     copies.Flush();
     const std::vector<PrintoutCache::Cell>& cells = printout.Cells(system, r);
     const std::size_t start = protocol.size();
-    if (FitsBlock(cells, widths)) {
-        AppendRowBlock(protocol, cells, widths);
+    if (layout.asBlock) {
+        AppendRowBlock(protocol, cells, layout);
     } else {
         std::string topLine, middleLine, bottomLine;
-        for (std::size_t c = 0; c < widths.size(); ++c)
-            AppendCell(topLine, middleLine, bottomLine, cells[c], widths[c]);
+        for (std::size_t c = 0; c < layout.widths.size(); ++c)
+            AppendCell(topLine, middleLine, bottomLine, cells[c], layout.widths[c]);
         AppendLines(protocol, topLine, middleLine, bottomLine);
     }
     printout.KeepLines(system, r, {start, protocol.size() - start});
@@ -208,12 +215,13 @@ void Calculation::PrintMatrix()
     const std::size_t sizeBefore = protocolText.size();
     const ColumnWidths widths = MeasureColumns(printout_, system, !largeCoefficientAsked);
     {
+        const RowLayout layout = LayoutOf(widths.full);
         RowCopies copies(protocolText);
         for (int r = 1; r <= system.EquationCount(); ++r) {
             // A row printed in full, with no question and no stop inside it,
             // is the same text as last time when its entries and widths are.
             if (!abortFlag && (largeCoefficientAsked || !widths.questionDue)) {
-                AppendPlainRow(copies, protocolText, printout_, system, r, widths.full);
+                AppendPlainRow(copies, protocolText, printout_, system, r, layout);
                 columnWidth = widths.full.back();
             } else {
                 copies.Flush();

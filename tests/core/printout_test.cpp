@@ -162,5 +162,23 @@ TEST(PrintMatrix, BarsAreAtMostThirtyFiveDashes)
     EXPECT_EQ(lines[5].size(), lines[4].size() - 1);  // the middle line falls one short
 }
 
+// In doubles, after "Ja", a column can be wider than 35 without a question:
+// the blanks above and below its whole numbers stop at 35 all the same.
+TEST(PrintMatrix, BlanksAreAtMostThirtyFiveInDoubles)
+{
+    const Outcome o = Solve("1/123456789012345678901234567890123456a = 1\nb = 1");
+    const std::vector<std::string> lines = Lines(o.protocol);
+    const std::string wide = "    123456789012345680420001586706644992";
+    int rows = 0;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        const std::string& middle = lines[i];
+        if (middle.size() < wide.size() || middle.compare(middle.size() - wide.size(), wide.size(), wide) != 0) continue;
+        ++rows;
+        EXPECT_EQ(lines[i - 1], std::string(middle.size() - 1, ' ')) << "above row " << rows;
+        EXPECT_EQ(lines[i + 1], std::string(middle.size() - 1, ' ')) << "below row " << rows;
+    }
+    EXPECT_EQ(rows, 2);  // the two printouts after the first one
+}
+
 }  // namespace
 }  // namespace lingls::test
