@@ -84,7 +84,30 @@ RowLayout LayoutOf(const std::vector<int>& widths)
     return layout;
 }
 
-void Put(char* at, const std::string& text) { std::memcpy(at, text.data(), text.size()); }
+// The texts and bars of a block are at most 35 characters, mostly a few:
+// copied in pieces of fixed size, which overlap, instead of by a call.
+void CopyShort(char* to, const char* from, std::size_t n)
+{
+    if (n >= 16) {
+        if (n > 32) std::memcpy(to + 16, from + 16, 16);
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
+void Put(char* at, const std::string& text) { CopyShort(at, text.data(), text.size()); }
+
+const std::string dashes(runLength, '-');
 
 // One cell of width w into its place on the three blank lines.
 void WriteCell(char* top, char* middle, char* bottom, const PrintoutCache::Cell& cell, int w)
@@ -93,7 +116,7 @@ void WriteCell(char* top, char* middle, char* bottom, const PrintoutCache::Cell&
         const int bar = std::max(cell.numeratorWidth, cell.denominatorWidth);
         Put(top + 4 + w - cell.numeratorWidth, cell.numerator);
         if (cell.negative) middle[w - bar + 2] = '-';
-        std::memset(middle + 4 + w - bar, '-', static_cast<std::size_t>(bar));
+        CopyShort(middle + 4 + w - bar, dashes.data(), static_cast<std::size_t>(bar));
         Put(bottom + 4 + w - cell.denominatorWidth, cell.denominator);
     } else {
         const int whole = static_cast<int>(cell.whole.size());
