@@ -35,6 +35,22 @@ std::string WithPoint(const Integer& scaled, bool negative, int decimals)
     return digits;
 }
 
+// The common case, a magnitude below 2^53 without decimals: rounded in
+// machine words, ties to even.  The part after the point is exact, as the
+// difference of a double and its whole part always is.
+std::string RoundedWholeText(double magnitude, bool negative)
+{
+    const double below = std::floor(magnitude);
+    const double rest = magnitude - below;
+    auto whole = static_cast<std::uint64_t>(below);
+    if (rest > 0.5 || (rest == 0.5 && whole % 2 == 1)) ++whole;
+    char buffer[24];
+    char* start = buffer + 1;
+    char* const end = std::to_chars(start, buffer + sizeof buffer, whole).ptr;
+    if (negative && whole != 0) *--start = '-';
+    return std::string(start, end);
+}
+
 }  // namespace
 
 std::string FixedText(double number, int decimals)
@@ -43,14 +59,7 @@ std::string FixedText(double number, int decimals)
     if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
 
     const double magnitude = std::fabs(number);
-    if (decimals == 0 && magnitude < 9007199254740992.0 && magnitude == std::floor(magnitude)) {
-        // the common case: a whole number that an integer holds exactly
-        char buffer[24];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(magnitude)).ptr;
-        std::string text(buffer, end);
-        if (number < 0 && magnitude != 0) text.insert(0, 1, '-');
-        return text;
-    }
+    if (decimals == 0 && magnitude < 9007199254740992.0) return RoundedWholeText(magnitude, number < 0);
 
     // A double is mantissa * 2^exponent with a whole 53-bit mantissa.
     int exponent = 0;

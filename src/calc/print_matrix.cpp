@@ -63,21 +63,51 @@ void AppendLines(std::string& out, const std::string& top, const std::string& mi
     out += '\n';
 }
 
-// With every run of blanks and dashes inside 0 to 35, a cell is 4 + w
-// characters on each of its three lines (the sign field, then the number
-// right-aligned), and the row can be laid out as one block.
-bool FitsBlock(const std::vector<PrintoutCache::Cell>& cells, const std::vector<int>& widths)
+// The rows printed with the full widths of the columns, which are at least
+// every cell's width: with no column wider than 35, every run of blanks and
+// dashes lies inside 0 to 35, each cell is 4 + w characters on each of its
+// three lines (the sign field, then the number right-aligned), and a row can
+// be laid out as one block.
+struct RowLayout {
+    const std::vector<int>& widths;
+    std::size_t lineLength = 0;
+    bool asBlock = true;
+};
+
+RowLayout LayoutOf(const std::vector<int>& widths)
 {
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        const PrintoutCache::Cell& cell = cells[c];
-        const int widest = cell.fraction ? std::max(cell.numeratorWidth, cell.denominatorWidth)
-                                         : static_cast<int>(cell.whole.size());
-        if (widths[c] > runLength || widths[c] < widest) return false;
+    RowLayout layout{widths};
+    for (int w : widths) {
+        layout.lineLength += 4 + static_cast<std::size_t>(w);
+        if (w > runLength) layout.asBlock = false;
     }
-    return true;
+    return layout;
 }
 
-void Put(char* at, const std::string& text) { std::memcpy(at, text.data(), text.size()); }
+// The texts and bars of a block are at most 35 characters, mostly a few:
+// copied in pieces of fixed size, which overlap, instead of by a call.
+void CopyShort(char* to, const char* from, std::size_t n)
+{
+    if (n >= 16) {
+        if (n > 32) std::memcpy(to + 16, from + 16, 16);
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
+void Put(char* at, const std::string& text) { CopyShort(at, text.data(), text.size()); }
+
+const std::string dashes(runLength, '-');
 
 // One cell of width w into its place on the three blank lines.
 void WriteCell(char* top, char* middle, char* bottom, const PrintoutCache::Cell& cell, int w)
@@ -86,7 +116,7 @@ void WriteCell(char* top, char* middle, char* bottom, const PrintoutCache::Cell&
         const int bar = std::max(cell.numeratorWidth, cell.denominatorWidth);
         Put(top + 4 + w - cell.numeratorWidth, cell.numerator);
         if (cell.negative) middle[w - bar + 2] = '-';
-        std::memset(middle + 4 + w - bar, '-', static_cast<std::size_t>(bar));
+        CopyShort(middle + 4 + w - bar, dashes.data(), static_cast<std::size_t>(bar));
         Put(bottom + 4 + w - cell.denominatorWidth, cell.denominator);
     } else {
         const int whole = static_cast<int>(cell.whole.size());
@@ -95,12 +125,12 @@ void WriteCell(char* top, char* middle, char* bottom, const PrintoutCache::Cell&
     }
 }
 
-// Appends a row that FitsBlock as one block of blanks, «\n» before each of
+// Appends a row laid out asBlock as one block of blanks, «\n» before each of
 // its three lines and after the last, into which each cell writes its texts.
-void AppendRowBlock(std::string& out, const std::vector<PrintoutCache::Cell>& cells, const std::vector<int>& widths)
+void AppendRowBlock(std::string& out, const std::vector<PrintoutCache::Cell>& cells, const RowLayout& layout)
 {
-    std::size_t lineLength = 0;
-    for (int w : widths) lineLength += 4 + static_cast<std::size_t>(w);
+    const std::vector<int>& widths = layout.widths;
+    const std::size_t lineLength = layout.lineLength;
     const std::size_t start = out.size();
     out.append(3 * lineLength + 4, ' ');
     char* top = out.data() + start + 1;
@@ -129,11 +159,7 @@ struct ColumnWidths {
 ColumnWidths MeasureColumns(PrintoutCache& printout, const EquationSystem& system, bool withPartial)
 {
     const auto columns = static_cast<std::size_t>(system.Columns());
-    ColumnWidths widths{std::vector<int>(columns, 0), std::vector<int>(columns, -1), false};
-    for (int r = 1; r <= system.EquationCount(); ++r) {
-        const std::vector<int>& row = printout.Widths(system, r);
-        for (std::size_t c = 0; c < columns; ++c) widths.full[c] = std::max(widths.full[c], row[c]);
-    }
+    ColumnWidths widths{printout.ColumnWidths(system), std::vector<int>(columns, -1), false};
     widths.questionDue = std::any_of(widths.full.begin(), widths.full.end(), [](int w) { return w > maxUnaskedNumberWidth; });
     if (!widths.questionDue || !withPartial) return widths;
     for (int r = 1; r <= system.EquationCount(); ++r) {
@@ -144,26 +170,58 @@ ColumnWidths MeasureColumns(PrintoutCache& printout, const EquationSystem& syste
     return widths;
 }
 
+// Rows copied from the previous printout that stood next to each other there
+// are copied with one append.
+class RowCopies {
+public:
+    explicit RowCopies(std::string& protocol) : protocol_(protocol) {}
+    ~RowCopies() { Flush(); }
+    RowCopies(const RowCopies&) = delete;
+    RowCopies& operator=(const RowCopies&) = delete;
+
+    // Where the copy of lines will stand in the protocol.
+    std::size_t Copy(PrintoutCache::Span lines)
+    {
+        if (from_ + length_ != lines.offset) Flush();
+        if (length_ == 0) from_ = lines.offset;
+        length_ += lines.length;
+        return protocol_.size() + length_ - lines.length;
+    }
+    void Flush()
+    {
+        if (length_ > 0) protocol_.append(protocol_, from_, length_);
+        length_ = 0;
+    }
+
+private:
+    std::string& protocol_;
+    std::size_t from_ = 0, length_ = 0;
+};
+
 // A row with no question inside: copied from the previous printout when its
-// entries and widths are the same, else laid out from its cells' texts.
-void AppendPlainRow(std::string& protocol, PrintoutCache& printout, const EquationSystem& system, int r,
-                    const std::vector<int>& widths)
+// entries and widths are the same, else laid out from its cells' texts.  The
+// cache then points at this printout's lines, so that the next printout
+// copies unchanged rows from one stretch.
+void AppendPlainRow(RowCopies& copies, std::string& protocol, PrintoutCache& printout, const EquationSystem& system,
+                    int r, const RowLayout& layout)
 {
-    if (const PrintoutCache::Span* lines = printout.Lines(system, r, widths)) {
-        protocol.append(protocol, lines->offset, lines->length);
+    if (const PrintoutCache::Span* lines = printout.Lines(system, r)) {
+        const PrintoutCache::Span copied{copies.Copy(*lines), lines->length};
+        printout.KeepLines(system, r, copied);
         return;
     }
+    copies.Flush();
     const std::vector<PrintoutCache::Cell>& cells = printout.Cells(system, r);
     const std::size_t start = protocol.size();
-    if (FitsBlock(cells, widths)) {
-        AppendRowBlock(protocol, cells, widths);
+    if (layout.asBlock) {
+        AppendRowBlock(protocol, cells, layout);
     } else {
         std::string topLine, middleLine, bottomLine;
-        for (std::size_t c = 0; c < widths.size(); ++c)
-            AppendCell(topLine, middleLine, bottomLine, cells[c], widths[c]);
+        for (std::size_t c = 0; c < layout.widths.size(); ++c)
+            AppendCell(topLine, middleLine, bottomLine, cells[c], layout.widths[c]);
         AppendLines(protocol, topLine, middleLine, bottomLine);
     }
-    printout.KeepLines(system, r, widths, {start, protocol.size() - start});
+    printout.KeepLines(system, r, {start, protocol.size() - start});
 }
 
 }  // namespace
@@ -179,14 +237,19 @@ void Calculation::PrintMatrix()
 {
     const std::size_t sizeBefore = protocolText.size();
     const ColumnWidths widths = MeasureColumns(printout_, system, !largeCoefficientAsked);
-    for (int r = 1; r <= system.EquationCount(); ++r) {
-        // A row printed in full, with no question and no stop inside it, is
-        // the same text as last time when its entries and widths are.
-        if (!abortFlag && (largeCoefficientAsked || !widths.questionDue)) {
-            AppendPlainRow(protocolText, printout_, system, r, widths.full);
-            columnWidth = widths.full.back();
-        } else {
-            AppendRowAskingQuestion(r, widths.full, widths.partial);
+    {
+        const RowLayout layout = LayoutOf(widths.full);
+        RowCopies copies(protocolText);
+        for (int r = 1; r <= system.EquationCount(); ++r) {
+            // A row printed in full, with no question and no stop inside it,
+            // is the same text as last time when its entries and widths are.
+            if (!abortFlag && (largeCoefficientAsked || !widths.questionDue)) {
+                AppendPlainRow(copies, protocolText, printout_, system, r, layout);
+                columnWidth = widths.full.back();
+            } else {
+                copies.Flush();
+                AppendRowAskingQuestion(r, widths.full, widths.partial);
+            }
         }
     }
     if (onPrintout && !abortFlag) onPrintout(system, sizeBefore);

@@ -10,19 +10,20 @@ namespace {
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
+// The magnitude of p goes to the text the printout shows: the numerator of
+// a fraction, else the whole number (0 for 0).
 void FormatExact(PrintoutCache::Cell& cell, const Integer& p, const Integer& q)
 {
     cell.fraction = q > 1 && !p.is_zero();
     cell.negative = p.sign() < 0;
-    cell.numerator.clear();
-    AppendDigitsOf(cell.numerator, p);
+    std::string& magnitude = cell.fraction ? cell.numerator : cell.whole;
+    magnitude.clear();
+    AppendDigitsOf(magnitude, p);
     cell.denominator.clear();
     AppendDigitsOf(cell.denominator, q);
-    cell.numeratorWidth = Length(cell.numerator);
+    cell.numeratorWidth = Length(magnitude);
     cell.denominatorWidth = Length(cell.denominator);
-    // A whole number is its numerator over 1, or 0; the rounded value of a
-    // fraction is never wider than its numerator.
-    cell.whole = p.is_zero() ? "0" : cell.numerator;
+    // the rounded value of a fraction is never wider than its numerator
     cell.width = std::max(cell.numeratorWidth, cell.denominatorWidth);
 }
 
@@ -44,8 +45,10 @@ void FormatRounded(PrintoutCache::Cell& cell, double v, double p, double q)
 
 PrintoutCache::Row& PrintoutCache::RowOf(const EquationSystem& system, int r)
 {
-    if (rows_.size() != static_cast<std::size_t>(system.EquationCount()))
+    if (rows_.size() != static_cast<std::size_t>(system.EquationCount())) {
         rows_.assign(static_cast<std::size_t>(system.EquationCount()), Row{});
+        columnWidths_.clear();
+    }
     return rows_[static_cast<std::size_t>(r - 1)];
 }
 
@@ -65,6 +68,7 @@ const std::vector<PrintoutCache::Cell>& PrintoutCache::Cells(const EquationSyste
     for (std::size_t c = 0; c < row.cells.size(); ++c) row.cellWidths[c] = row.cells[c].width;
     row.cellStamp = system.RowStamp(r);
     row.cellsValid = true;
+    row.measureAgain = true;
     return row.cells;
 }
 
@@ -74,20 +78,61 @@ const std::vector<int>& PrintoutCache::Widths(const EquationSystem& system, int 
     return RowOf(system, r).cellWidths;
 }
 
-const PrintoutCache::Span* PrintoutCache::Lines(const EquationSystem& system, int r, const std::vector<int>& widths) const
+// A column's maximum grows with a wider cell at once; a narrower cell where
+// the maximum was leaves the column to be measured again.
+void PrintoutCache::MeasureChangedRow(Row& row, std::vector<bool>& narrowed)
+{
+    for (std::size_t c = 0; c < columnWidths_.size(); ++c) {
+        const int before = c < row.measured.size() ? row.measured[c] : 0;
+        const int now = row.cellWidths[c];
+        if (now > columnWidths_[c])
+            columnWidths_[c] = now;
+        else if (now < before && before == columnWidths_[c])
+            narrowed[c] = true;
+    }
+    row.measured = row.cellWidths;
+    row.measureAgain = false;
+}
+
+void PrintoutCache::MeasureColumnAgain(std::size_t c)
+{
+    int widest = 0;
+    for (const Row& row : rows_) widest = std::max(widest, row.measured[c]);
+    columnWidths_[c] = widest;
+}
+
+const std::vector<int>& PrintoutCache::ColumnWidths(const EquationSystem& system)
+{
+    const auto columns = static_cast<std::size_t>(system.Columns());
+    for (int r = 1; r <= system.EquationCount(); ++r) Cells(system, r);
+    const std::vector<int> before = columnWidths_;
+    if (columnWidths_.size() != columns) {
+        columnWidths_.assign(columns, 0);
+        for (Row& row : rows_) row.measured.clear();
+    }
+    std::vector<bool> narrowed(columns, false);
+    for (Row& row : rows_)
+        if (row.measureAgain || row.measured.size() != columns) MeasureChangedRow(row, narrowed);
+    for (std::size_t c = 0; c < columns; ++c)
+        if (narrowed[c]) MeasureColumnAgain(c);
+    if (columnWidths_ != before) ++widthsVersion_;
+    return columnWidths_;
+}
+
+const PrintoutCache::Span* PrintoutCache::Lines(const EquationSystem& system, int r) const
 {
     if (rows_.size() != static_cast<std::size_t>(system.EquationCount())) return nullptr;
     const Row& row = rows_[static_cast<std::size_t>(r - 1)];
-    if (!row.linesValid || row.linesStamp != system.RowStamp(r) || row.widths != widths) return nullptr;
+    if (!row.linesValid || row.linesStamp != system.RowStamp(r) || row.linesWidths != widthsVersion_) return nullptr;
     return &row.lines;
 }
 
-void PrintoutCache::KeepLines(const EquationSystem& system, int r, const std::vector<int>& widths, Span lines)
+void PrintoutCache::KeepLines(const EquationSystem& system, int r, Span lines)
 {
     Row& row = RowOf(system, r);
     row.linesStamp = system.RowStamp(r);
     row.linesValid = true;
-    row.widths = widths;
+    row.linesWidths = widthsVersion_;
     row.lines = lines;
 }
 

@@ -20,6 +20,7 @@ public:
     struct Cell {
         bool fraction = false;  // over three lines: denominator above 1, value not 0
         bool negative = false;  // the sign field shows "-"
+        // the numerator is shown, and of exact numbers set, only in a fraction
         std::string numerator, denominator;
         std::string whole;      // the text on the middle line of a whole number
         int numeratorWidth = 0, denominatorWidth = 0;
@@ -27,7 +28,11 @@ public:
         int width = 0;
     };
 
-    void Reset() { rows_.clear(); }
+    void Reset()
+    {
+        rows_.clear();
+        columnWidths_.clear();
+    }
 
     // The cells of row r, formatted anew only when the row has changed.
     const std::vector<Cell>& Cells(const EquationSystem& system, int r);
@@ -40,22 +45,37 @@ public:
         std::size_t offset = 0, length = 0;
     };
 
+    // The widest cell of every column over all rows as they stand.  Only
+    // the rows formatted anew since the last call are measured; a column is
+    // measured over all rows again only when such a row held its maximum and
+    // became narrower.
+    const std::vector<int>& ColumnWidths(const EquationSystem& system);
+
     // Where the lines of row r were last printed, when they were made from
-    // the row as it stands and for these widths; nullptr otherwise.
-    const Span* Lines(const EquationSystem& system, int r, const std::vector<int>& widths) const;
-    void KeepLines(const EquationSystem& system, int r, const std::vector<int>& widths, Span lines);
+    // the row as it stands and for the latest ColumnWidths; nullptr
+    // otherwise.
+    const Span* Lines(const EquationSystem& system, int r) const;
+    void KeepLines(const EquationSystem& system, int r, Span lines);
 
 private:
     struct Row {
-        std::uint64_t cellStamp = 0, linesStamp = 0;
+        std::uint64_t cellStamp = 0, linesStamp = 0, linesWidths = 0;
         bool cellsValid = false, linesValid = false;
+        // cellWidths differ from measured, which ColumnWidths counted
+        bool measureAgain = true;
         std::vector<Cell> cells;
         std::vector<int> cellWidths;
-        std::vector<int> widths;
+        std::vector<int> measured;
         Span lines;
     };
     Row& RowOf(const EquationSystem& system, int r);
+    void MeasureChangedRow(Row& row, std::vector<bool>& narrowed);
+    void MeasureColumnAgain(std::size_t c);
     std::vector<Row> rows_;
+    std::vector<int> columnWidths_;
+    // counts the changes of columnWidths_, so that lines know the widths
+    // they were made for
+    std::uint64_t widthsVersion_ = 0;
 };
 
 }  // namespace lingls

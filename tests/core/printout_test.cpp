@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -49,6 +51,30 @@ TEST(PrintMatrix, CellsOfAllKinds)
     EXPECT_TRUE(host.Dialogs().empty());
 }
 
+// Numbers of every length up to the question, each in its place: a whole
+// number with its sign, a fraction with its bar.
+TEST(PrintMatrix, NumbersOfEveryLength)
+{
+    const std::string digits = "1234567890123456789012345";
+    for (std::size_t n = 1; n <= digits.size(); ++n) {
+        RecordingHost host("");
+        Calculation run;
+        detail::RunStages stages(run, host);
+        EquationSystem& system = stages.System();
+        system.SetEquationCount(1);
+        system.CreateMatrix();
+        const std::string whole = digits.substr(0, n), denominator(n, '9');
+        system.SetEntry(1, 1, {-Integer(whole), 1});
+        system.SetEntry(1, 2, {Integer(whole), Integer(denominator)});
+        stages.PrintMatrix();
+        const std::string blanks(n, ' ');
+        EXPECT_EQ(run.ProtocolText(), "\n    " + blanks + "    " + whole + "\n  - " + whole + "    " + std::string(n, '-') +
+                                          "\n    " + blanks + "    " + denominator + "\n")
+            << n;
+        EXPECT_TRUE(host.Dialogs().empty()) << n;
+    }
+}
+
 // A printout copies the lines of every row that has not changed since the
 // last one, so each operation on the matrix must renew the stamps of the rows
 // it changes: after every step the printout reads as the first printout of a
@@ -70,6 +96,7 @@ TEST(PrintMatrix, AfterEveryRowOperationAsAFreshPrintout)
     const Step steps[] = {
         {"SetEntry", [](EquationSystem& s) { s.SetEntry(2, 2, {-7, 9}); }},
         {"SetEntry widening a column of the other rows", [](EquationSystem& s) { s.SetEntry(1, 2, {123456, 1}); }},
+        {"SetEntry narrowing the widest cell of a column", [](EquationSystem& s) { s.SetEntry(1, 2, {12, 1}); }},
         {"ReduceEntry", [](EquationSystem& s) { s.ReduceEntry(1, 4); }},
         {"ReduceRow", [](EquationSystem& s) { s.ReduceRow(3); }},
         {"MultiplyRow", [](EquationSystem& s) { s.MultiplyRow(1, Integer(3), Integer(2)); }},
@@ -159,6 +186,34 @@ TEST(PrintMatrix, BarsAreAtMostThirtyFiveDashes)
     ASSERT_GT(lines.size(), 6u);
     EXPECT_EQ(lines[5].substr(0, 4 + 35), "    " + std::string(35, '-'));
     EXPECT_EQ(lines[5].size(), lines[4].size() - 1);  // the middle line falls one short
+}
+
+// In doubles, after "Ja", a column can be as wide as 35 and wider without a
+// question: the digits stand in full, and the blanks above and below them
+// stop at 35.
+TEST(PrintMatrix, WideNumbersInDoubles)
+{
+    const std::string digits = "123456789012345678901234567890123456";
+    for (std::size_t n = 33; n <= digits.size(); ++n) {
+        const std::string number = digits.substr(0, n);
+        const Outcome o = Solve("1/" + number + "a = 1\nb = 1");
+        char printed[64];
+        std::snprintf(printed, sizeof printed, "    %.0f", std::stod(number));
+        const std::string wide = printed;
+        const std::vector<std::string> lines = Lines(o.protocol);
+        const std::size_t blanks = 4 + 1 + 4 + 1 + 4 + std::min<std::size_t>(n, 35);
+        int rows = 0;
+        for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+            const std::string& middle = lines[i];
+            if (middle.size() < wide.size() || middle.compare(middle.size() - wide.size(), wide.size(), wide) != 0)
+                continue;
+            ++rows;
+            EXPECT_EQ(middle.size(), 4 + 1 + 4 + 1 + wide.size()) << n;
+            EXPECT_EQ(lines[i - 1], std::string(blanks, ' ')) << n << " above row " << rows;
+            EXPECT_EQ(lines[i + 1], std::string(blanks, ' ')) << n << " below row " << rows;
+        }
+        EXPECT_EQ(rows, 2) << n;  // the two printouts after the first one
+    }
 }
 
 }  // namespace
