@@ -22,10 +22,8 @@ double GcdOf(double a, double b)
 
 void ReduceFraction(Integer& numerator, Integer& denominator)
 {
-    const Integer g = GcdOfIntegers(numerator, denominator);
-    if (g.is_zero() || g == 1) return;
-    numerator /= g;
-    denominator /= g;
+    // a 0 keeps its denominator: the gcd of 0 counts as 0 here
+    if (!numerator.is_zero() && !denominator.is_zero()) DivideOutGcd(numerator, denominator);
 }
 
 void ReduceFraction(double& value, double& numerator, double& denominator)

@@ -7,11 +7,8 @@
 #include "calc/fraction.h"
 
 namespace lingls {
-namespace {
 
 namespace mp = boost::multiprecision;
-
-}  // namespace
 
 Rational::Rational(Integer numerator, Integer denominator)
     : numerator_(std::move(numerator)), denominator_(std::move(denominator))
@@ -77,30 +74,26 @@ void Rational::Add(const Rational& other, int sign)
         numerator_ += term;
         return;
     }
-    const Integer g = GcdOfIntegers(denominator_, other.denominator_);
-    if (g == 1) {
-        numerator_ = numerator_ * other.denominator_ + term * denominator_;
-        denominator_ *= other.denominator_;
-        return;
-    }
-    numerator_ = numerator_ * (other.denominator_ / g) + term * (denominator_ / g);
+    Integer bPart = denominator_, dPart = other.denominator_;
+    Integer g = DivideOutGcd(bPart, dPart);  // b = g bPart, d = g dPart
+    numerator_ = numerator_ * dPart + term * bPart;
     if (numerator_.is_zero()) {
         denominator_ = 1;
         return;
     }
-    const Integer h = GcdOfIntegers(numerator_, g);
-    if (h != 1) numerator_ /= h;
-    denominator_ = denominator_ / g * (other.denominator_ / h);
+    if (g != 1) DivideOutGcd(numerator_, g);
+    denominator_ = bPart * dPart * g;
 }
 
 // a/b · c/d with the divisors of a and d and of c and b taken out first.
 Rational& Rational::operator*=(const Rational& other)
 {
     if (numerator_.is_zero() || other.numerator_.is_zero()) return *this = Rational();
-    const Integer g1 = GcdOfIntegers(numerator_, other.denominator_);
-    const Integer g2 = GcdOfIntegers(other.numerator_, denominator_);
-    numerator_ = (numerator_ / g1) * (other.numerator_ / g2);
-    denominator_ = (denominator_ / g2) * (other.denominator_ / g1);
+    Integer c = other.numerator_, d = other.denominator_;
+    DivideOutGcd(numerator_, d);
+    DivideOutGcd(c, denominator_);
+    numerator_ *= c;
+    denominator_ *= d;
     return *this;
 }
 
