@@ -23,22 +23,24 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+// The first printout of a run whose matrix has these rows.
+struct Printed {
+    RecordingHost host{""};
+    Calculation run;
+    detail::RunStages stages{run, host};
+
+    explicit Printed(const std::vector<std::vector<Fraction>>& rows)
+    {
+        stages.System() = SystemOf(rows);
+        stages.PrintMatrix();
+    }
+};
+
 TEST(PrintMatrix, CellsOfAllKinds)
 {
-    RecordingHost host("");
-    Calculation run;
-    detail::RunStages stages(run, host);
-    EquationSystem& system = stages.System();
-    system.SetEquationCount(2);
-    system.CreateMatrix();
-    system.SetEntry(1, 1, {0, 5});      // a zero fraction prints as the whole number 0
-    system.SetEntry(1, 2, {-4, 1});
-    system.SetEntry(1, 3, {-3, 2});
-    system.SetEntry(2, 1, {3, 2});
-    system.SetEntry(2, 2, {1, 1});
-    system.SetEntry(2, 3, {12, 1});
-    stages.PrintMatrix();
-    EXPECT_EQ(run.ProtocolText(),
+    // a zero fraction prints as the whole number 0
+    const Printed p({{{0, 5}, {-4, 1}, {-3, 2}}, {{3, 2}, {1, 1}, {12, 1}}});
+    EXPECT_EQ(p.run.ProtocolText(),
               "\n"
               "               3\n"
               "    0  - 4   - -\n"
@@ -47,8 +49,8 @@ TEST(PrintMatrix, CellsOfAllKinds)
               "    3           \n"
               "    -    1    12\n"
               "    2           \n");
-    EXPECT_EQ(stages.ColumnWidth(), 2);
-    EXPECT_TRUE(host.Dialogs().empty());
+    EXPECT_EQ(p.stages.ColumnWidth(), 2);
+    EXPECT_TRUE(p.host.Dialogs().empty());
 }
 
 // Numbers of every length up to the question, each in its place: a whole
@@ -57,21 +59,13 @@ TEST(PrintMatrix, NumbersOfEveryLength)
 {
     const std::string digits = "1234567890123456789012345";
     for (std::size_t n = 1; n <= digits.size(); ++n) {
-        RecordingHost host("");
-        Calculation run;
-        detail::RunStages stages(run, host);
-        EquationSystem& system = stages.System();
-        system.SetEquationCount(1);
-        system.CreateMatrix();
         const std::string whole = digits.substr(0, n), denominator(n, '9');
-        system.SetEntry(1, 1, {-Integer(whole), 1});
-        system.SetEntry(1, 2, {Integer(whole), Integer(denominator)});
-        stages.PrintMatrix();
+        const Printed p({{{-Integer(whole), 1}, {Integer(whole), Integer(denominator)}}});
         const std::string blanks(n, ' ');
-        EXPECT_EQ(run.ProtocolText(), "\n    " + blanks + "    " + whole + "\n  - " + whole + "    " + std::string(n, '-') +
+        EXPECT_EQ(p.run.ProtocolText(), "\n    " + blanks + "    " + whole + "\n  - " + whole + "    " + std::string(n, '-') +
                                           "\n    " + blanks + "    " + denominator + "\n")
             << n;
-        EXPECT_TRUE(host.Dialogs().empty()) << n;
+        EXPECT_TRUE(p.host.Dialogs().empty()) << n;
     }
 }
 
