@@ -124,7 +124,12 @@ void PrintoutCache::NewRows(const EquationSystem& system)
 const std::vector<PrintoutCache::Cell>& PrintoutCache::Cells(const EquationSystem& system, int r)
 {
     Row& row = RowOf(system, r);
-    if (row.cellsValid && row.cellStamp == system.RowStamp(r)) return row.cells;
+    if (!row.cellsValid || row.cellStamp != system.RowStamp(r)) FormatRow(row, system, r);
+    return row.cells;
+}
+
+void PrintoutCache::FormatRow(Row& row, const EquationSystem& system, int r)
+{
     row.cells.resize(static_cast<std::size_t>(system.Columns()));
     row.sources.resize(row.cells.size());
     if (system.InDoubles())
@@ -136,7 +141,6 @@ const std::vector<PrintoutCache::Cell>& PrintoutCache::Cells(const EquationSyste
     row.cellStamp = system.RowStamp(r);
     row.cellsValid = true;
     row.measureAgain = true;
-    return row.cells;
 }
 
 const std::vector<int>& PrintoutCache::Widths(const EquationSystem& system, int r)

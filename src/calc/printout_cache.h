@@ -91,6 +91,7 @@ private:
     };
     Row& RowOf(const EquationSystem& system, int r);
     void NewRows(const EquationSystem& system);
+    static void FormatRow(Row& row, const EquationSystem& system, int r);
     static void FormatExactRow(Row& row, const EquationSystem& system, int r);
     static void FormatRoundedRow(Row& row, const EquationSystem& system, int r);
     void MeasureChangedRow(Row& row, std::vector<bool>& narrowed);
