@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "calc/number_text.h"
 
@@ -10,14 +9,6 @@ namespace lingls {
 namespace {
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
-
-// (the web build's library has no std::bit_cast)
-std::uint64_t Bits(double number)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &number, sizeof bits);
-    return bits;
-}
 
 // The magnitude of p goes to the text the printout shows: the numerator of
 // a fraction, else the whole number (0 for 0).
@@ -89,21 +80,22 @@ void PrintoutCache::FormatExactRow(Row& row, const EquationSystem& system, int r
     }
 }
 
+// Doubles that compare equal print alike (0 and -0 print as 0); a NaN,
+// equal to nothing, is formatted every time.
 void PrintoutCache::FormatRoundedRow(Row& row, const EquationSystem& system, int r)
 {
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
         const int c = static_cast<int>(i) + 1;
         const double v = system.Value(r, c), p = system.RoundedNumerator(r, c), q = system.RoundedDenominator(r, c);
         Source& source = row.sources[i];
-        if (source.inDoubles && source.value == Bits(v) && source.roundedNumerator == Bits(p) &&
-            source.roundedDenominator == Bits(q))
+        if (source.inDoubles && source.value == v && source.roundedNumerator == p && source.roundedDenominator == q)
             continue;
         FormatRounded(row.cells[i], v, p, q);
         source = Source{};
         source.inDoubles = true;
-        source.value = Bits(v);
-        source.roundedNumerator = Bits(p);
-        source.roundedDenominator = Bits(q);
+        source.value = v;
+        source.roundedNumerator = p;
+        source.roundedDenominator = q;
     }
 }
 

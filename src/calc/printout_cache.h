@@ -71,12 +71,12 @@ private:
     static bool Same(const NumberKey& a, const NumberKey& b);  // false for a longer number
     // What a cell was last formatted from, so that the cells of a changed row
     // whose entries stayed as they were keep their texts: the exact
-    // numerator and denominator, or in doubles the bits of the value and of
-    // the rounded numerator and denominator.
+    // numerator and denominator, or in doubles the value and the rounded
+    // numerator and denominator.
     struct Source {
         NumberKey numerator, denominator;
         bool inDoubles = false;
-        std::uint64_t value = 0, roundedNumerator = 0, roundedDenominator = 0;
+        double value = 0, roundedNumerator = 0, roundedDenominator = 0;
     };
     struct Row {
         std::uint64_t cellStamp = 0, linesStamp = 0, linesWidths = 0;
@@ -89,11 +89,11 @@ private:
         std::vector<int> measured;
         Span lines;
     };
-    Row& RowOf(const EquationSystem& system, int r);
-    void NewRows(const EquationSystem& system);
     static void FormatRow(Row& row, const EquationSystem& system, int r);
     static void FormatExactRow(Row& row, const EquationSystem& system, int r);
     static void FormatRoundedRow(Row& row, const EquationSystem& system, int r);
+    void NewRows(const EquationSystem& system);
+    Row& RowOf(const EquationSystem& system, int r);
     void MeasureChangedRow(Row& row, std::vector<bool>& narrowed);
     void MeasureColumnAgain(std::size_t c);
     std::vector<Row> rows_;
