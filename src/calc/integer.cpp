@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -200,11 +201,7 @@ constexpr char digitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-void PutPair(char* at, std::uint32_t value)  // value < 100
-{
-    at[0] = digitPairs[2 * value];
-    at[1] = digitPairs[2 * value + 1];
-}
+void PutPair(char* at, std::uint32_t value) { std::memcpy(at, digitPairs + 2 * value, 2); }  // value < 100
 
 // The 8 digits of value below 10^8, with leading zeros.
 void PutEight(char* at, std::uint32_t value)
