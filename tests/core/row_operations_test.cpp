@@ -51,11 +51,12 @@ void ExpectRowSum(EquationSystem system, const Integer& p, const Integer& q, boo
 
 // Entries that meet every branch: zeros over 1 and over other denominators
 // (the reduction leaves 0/5 as it is), entries of row 2 that are 0, sums
-// that cancel to 0, denominators with and without common factors, and
-// numbers of one, two and more limbs.
+// that cancel to 0, denominators with and without common factors, numbers
+// of one, two and more limbs, and rows whose entries fit machine words or
+// just do not.
 TEST(AddMultipleOfRow, LeavesTheSumInLowestTerms)
 {
-    const Integer big = (Integer(1) << 100) + 7, huge = Integer(1) << 200;
+    const Integer big = (Integer(1) << 100) + 7, huge = Integer(1) << 200, limb = Integer(1) << 64;
     struct Case {
         const char* name;
         std::vector<Fraction> row1, row2;
@@ -66,17 +67,30 @@ TEST(AddMultipleOfRow, LeavesTheSumInLowestTerms)
         {"a sum that cancels", {{3, 4}, {1, 6}, {5, 1}, {1, 1}}, {{1, 2}, {1, 9}, {-5, 2}, {2, 1}}, -3, 2},
         {"common factors in every denominator", {{5, 12}, {7, 18}, {1, 6}, {11, 30}},
          {{1, 8}, {5, 27}, {7, 10}, {1, 15}}, 4, 9},
+        {"sums that share a factor with the common denominator", {{1, 6}, {1, 10}, {-1, 12}, {5, 14}},
+         {{1, 2}, {3, 2}, {1, 4}, {-1, 7}}, 1, 3},
         {"coprime denominators", {{2, 7}, {3, 11}, {-4, 13}, {1, 17}}, {{1, 19}, {2, 23}, {3, 29}, {-5, 31}}, 7,
          37},
         {"two limbs", {{big, 3}, {1, big}, {big * 6, big + 2}, {-5, 1}},
          {{3, big}, {big - 2, 9}, {1, big * 3}, {big, big + 4}}, Integer(-1) * (big + 10), big - 4},
         {"more limbs", {{huge + 1, 3}, {1, huge - 1}, {huge, huge + 3}, {-7, 1}},
          {{3, huge + 1}, {huge - 1, 9}, {1, huge * 3 + 1}, {huge + 5, huge + 7}}, huge * 5 + 1, huge - 3},
+        {"at the border of 128 bits",
+         {{limb - 1, 1}, {-(limb - 1), 1}, {1, limb + 1}, {1, limb + 1}, {0, 5}, {3, 4}},
+         {{1, limb + 1}, {1, limb + 1}, {1, limb - 1}, {1, limb + 3}, {limb - 1, limb + 3}, {0, 7}}, 1, 1},
+        {"at the border of 128 bits, with a factor of two limbs",
+         {{limb - 1, 1}, {-(limb - 1), 1}, {1, limb + 1}, {1, limb + 1}, {0, 5}, {3, 4}},
+         {{1, limb + 1}, {1, limb + 1}, {1, limb - 1}, {1, limb + 3}, {limb - 1, limb + 3}, {0, 7}}, -(limb + 1),
+         limb - 1},
         {"machine words against two limbs", {{6, big * 4}, {big * 3, 10}, {1, 12}, {12, 1}},
          {{big * 10, 3}, {5, big * 6}, {big, 18}, {1, 1}}, -2, big * 15},
     };
     for (const Case& c : cases) {
-        const EquationSystem system = SystemOf({c.row1, c.row2, {}});
+        // as many equations as make every entry a column
+        std::vector<std::vector<Fraction>> rows(c.row1.size() - 1);
+        rows[0] = c.row1;
+        rows[1] = c.row2;
+        const EquationSystem system = SystemOf(rows);
         ExpectRowSum(system, c.p, c.q, true, c.name);
         ExpectRowSum(system, c.p, c.q, false, c.name);
     }
