@@ -43,6 +43,8 @@ TEST(WideGcd, AgreesWithBoost)
         {1, 1}, {1, twoLimbs - 1}, {12, 18}, {limb - 1, limb - 1}, {limb - 1, limb + 1}, {limb, limb * 3},
         {Integer(1) << 127, Integer(1) << 100}, {twoLimbs - 1, limb + 1}, {twoLimbs - 1, (limb - 1) * 7},
         {(limb + 1) * (limb - 59), (limb - 59) * 3}, {(Integer(1) << 63) * 5, Integer(1) << 70},
+        // odd numbers a power of two apart, up to the widest difference
+        {3, (Integer(1) << 63) + 3}, {(Integer(1) << 62) - 1, limb - 1}, {7, (Integer(1) << 127) + 7},
     };
     std::mt19937_64 random(64);
     for (int i = 0; i < 400; ++i) {
