@@ -15,21 +15,22 @@ int TrailingZeros(Wide value)  // value > 0
 
 }  // namespace
 
-// Binary gcd whose every step is a minimum and a difference without a jump
-// (std::gcd's exchange of the two is a jump the processor guesses wrong half
-// of the time).
+// Binary gcd, each step without a jump: std::gcd's
+// exchange of the two is a jump the processor guesses wrong half of the
+// time, and the compiler makes a minimum or a choice between two
+// differences into one too, so the step picks with a mask instead.
 std::uint64_t WordGcd(std::uint64_t u, std::uint64_t v)
 {
     const int common = std::countr_zero(u | v);
+    u >>= std::countr_zero(u);
     v >>= std::countr_zero(v);
-    int zeros = std::countr_zero(u);
-    while (u != 0) {
-        u >>= zeros;
-        const std::uint64_t difference = v - u;  // its trailing zeros are those of |v - u|
-        zeros = std::countr_zero(difference);
-        const std::uint64_t smaller = std::min(u, v);
-        u = u > v ? u - v : difference;
-        v = smaller;
+    for (;;) {
+        const std::uint64_t difference = v - u;
+        if (difference == 0) break;
+        const std::uint64_t vSmaller = 0 - static_cast<std::uint64_t>(v < u);  // all ones or 0
+        const int zeros = std::countr_zero(difference);  // those of |v - u|
+        v = u + (difference & vSmaller);                     // the smaller one
+        u = ((difference ^ vSmaller) - vSmaller) >> zeros;  // |v - u|, odd
     }
     return v << common;
 }
