@@ -24,6 +24,29 @@ void MultiplyEntries(Number* numerators, Number* denominators, int count, const 
     }
 }
 
+// The same for entries and factor in lowest terms (p != 0), with a result in
+// lowest terms: only c and q, and p and d, can share a factor, and these two
+// gcds of short numbers replace one of the long products.
+void MultiplyEntriesInLowestTerms(Integer* numerators, Integer* denominators, int count, const Integer& p,
+                                  const Integer& q)
+{
+    Integer pPart, qPart;
+    for (int j = 0; j < count; ++j) {
+        Integer& numerator = numerators[j];
+        Integer& denominator = denominators[j];
+        if (numerator.is_zero()) {
+            denominator = 1;
+            continue;
+        }
+        pPart = p;
+        qPart = q;
+        DivideOutGcd(numerator, qPart);
+        DivideOutGcd(pPart, denominator);
+        numerator *= pPart;
+        denominator *= qPart;
+    }
+}
+
 // a/b plus p/q times c/d, entry by entry.
 void AddEntryMultiples(double* a, double* b, const double* c, const double* d, int count, double p, double q)
 {
@@ -157,6 +180,11 @@ void AddEntryMultiplesInLowestTerms(Integer* a, Integer* b, const Integer* c, co
 void EquationSystem::MultiplyRow(int r, const Integer& p, const Integer& q)
 {
     const std::size_t at = Index(r, 1);
+    if (RowReduced(r) && !p.is_zero() && GcdOfIntegers(p, q) == 1) {
+        MultiplyEntriesInLowestTerms(&numerators[at], &denominators[at], Columns(), p, q);
+        RowChanged(r);
+        return;
+    }
     MultiplyEntries(&numerators[at], &denominators[at], Columns(), p, q);
     RowChangedUnreduced(r);
 }
