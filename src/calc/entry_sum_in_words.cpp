@@ -8,7 +8,7 @@ namespace {
 
 bool ReadWide(const Integer& number, WideSigned& out)
 {
-    out.negative = number.sign() < 0;
+    out.negative = number.backend().sign();  // never set for a 0
     return WideMagnitude(number, out.magnitude);
 }
 

@@ -25,10 +25,11 @@ inline bool WideMagnitude(const Integer& number, Wide& magnitude)
 inline void SetWide(Integer& number, Wide magnitude, bool negative)
 {
     auto& backend = number.backend();
-    backend.resize(2, 2);
+    const auto high = static_cast<boost::multiprecision::limb_type>(magnitude >> 64);
+    const unsigned limbs = high != 0 ? 2 : 1;
+    backend.resize(limbs, limbs);
     backend.limbs()[0] = static_cast<boost::multiprecision::limb_type>(magnitude);
-    backend.limbs()[1] = static_cast<boost::multiprecision::limb_type>(magnitude >> 64);
-    backend.normalize();
+    if (high != 0) backend.limbs()[1] = high;
     backend.sign(negative && magnitude != 0);
 }
 
