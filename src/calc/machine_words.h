@@ -21,7 +21,8 @@ inline bool WideMagnitude(const Integer& number, Wide& magnitude)
     return true;
 }
 
-// number becomes the magnitude with the given sign (a 0 is never negative).
+// number becomes the magnitude with the given sign (a 0 is never negative);
+// for 64-bit limbs only, where WideMagnitude reads numbers at all.
 inline void SetWide(Integer& number, Wide magnitude, bool negative)
 {
     auto& backend = number.backend();
