@@ -16,47 +16,55 @@ std::size_t LineLength(const std::vector<int>& widths)
 
 LinesForNewWidths::LinesForNewWidths(const std::vector<int>& before, const std::vector<int>& after)
 {
+    // every line is changed alike
+    const std::vector<Piece> line = LinePieces(before, after);
     const std::size_t lineLength = LineLength(before);
-    // at most a stretch and blanks for every column and line, and the «\n»
-    pieces_.reserve(3 * (2 * before.size() + 1) + 1);
-    for (std::size_t line = 0; line < 3; ++line) {
-        const std::size_t start = line * (lineLength + 1);
-        AddCopy(start, 1);  // the «\n» in front
-        AddLine(before, after, start + 1);
+    pieces_.reserve(3 * line.size() + 1);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t start = k * (lineLength + 1);
+        AddCopy(pieces_, start, 1);  // the «\n» in front
+        for (const Piece& piece : line) {
+            AddBlanks(pieces_, piece.blanks);
+            AddCopy(pieces_, start + 1 + piece.from, piece.length);
+        }
     }
     oldLength_ = 3 * (lineLength + 1) + 1;
-    AddCopy(oldLength_ - 1, 1);
+    AddCopy(pieces_, oldLength_ - 1, 1);
     newLength_ = 3 * (LineLength(after) + 1) + 1;
 }
 
-// The columns of one line, which begins at start in the old lines.
-void LinesForNewWidths::AddLine(const std::vector<int>& before, const std::vector<int>& after, std::size_t start)
+// The pieces of one line, from its start.
+std::vector<LinesForNewWidths::Piece> LinesForNewWidths::LinePieces(const std::vector<int>& before,
+                                                                      const std::vector<int>& after)
 {
-    std::size_t x = start;
+    std::vector<Piece> pieces;
+    std::size_t x = 0;
     for (std::size_t c = 0; c < before.size(); ++c) {
         const std::size_t old = signFieldWidth + static_cast<std::size_t>(before[c]);
         const std::size_t now = signFieldWidth + static_cast<std::size_t>(after[c]);
         if (now > old) {
-            AddBlanks(now - old);
-            AddCopy(x, old);
+            AddBlanks(pieces, now - old);
+            AddCopy(pieces, x, old);
         } else {
-            AddCopy(x + old - now, now);
+            AddCopy(pieces, x + old - now, now);
         }
         x += old;
     }
+    return pieces;
 }
 
-void LinesForNewWidths::AddBlanks(std::size_t count)
+void LinesForNewWidths::AddBlanks(std::vector<Piece>& pieces, std::size_t count)
 {
-    if (pieces_.empty() || pieces_.back().length > 0) pieces_.push_back({});
-    pieces_.back().blanks += count;
+    if (count == 0) return;
+    if (pieces.empty() || pieces.back().length > 0) pieces.push_back({});
+    pieces.back().blanks += count;
 }
 
 // Stretches that follow each other in the old lines are copied together.
-void LinesForNewWidths::AddCopy(std::size_t from, std::size_t length)
+void LinesForNewWidths::AddCopy(std::vector<Piece>& pieces, std::size_t from, std::size_t length)
 {
-    if (!pieces_.empty()) {
-        Piece& last = pieces_.back();
+    if (!pieces.empty()) {
+        Piece& last = pieces.back();
         if (last.length == 0) {
             last.from = from;
             last.length = length;
@@ -67,7 +75,7 @@ void LinesForNewWidths::AddCopy(std::size_t from, std::size_t length)
             return;
         }
     }
-    pieces_.push_back({0, from, length});
+    pieces.push_back({0, from, length});
 }
 
 // The row is made blank first, so that only the stretches need copying

@@ -33,9 +33,9 @@ private:
     struct Piece {
         std::size_t blanks = 0, from = 0, length = 0;
     };
-    void AddBlanks(std::size_t count);
-    void AddCopy(std::size_t from, std::size_t length);
-    void AddLine(const std::vector<int>& before, const std::vector<int>& after, std::size_t start);
+    static std::vector<Piece> LinePieces(const std::vector<int>& before, const std::vector<int>& after);
+    static void AddBlanks(std::vector<Piece>& pieces, std::size_t count);
+    static void AddCopy(std::vector<Piece>& pieces, std::size_t from, std::size_t length);
 
     std::vector<Piece> pieces_;
     std::size_t oldLength_ = 0, newLength_ = 0;

@@ -80,7 +80,7 @@ RowLayout LayoutOf(const std::vector<int>& widths)
 {
     RowLayout layout{widths};
     for (int w : widths) {
-        layout.lineLength += 4 + static_cast<std::size_t>(w);
+        layout.lineLength += signFieldWidth + static_cast<std::size_t>(w);
         if (w > runLength) layout.asBlock = false;
     }
     return layout;
@@ -142,7 +142,7 @@ void AppendRowBlock(std::string& out, const std::vector<PrintoutCache::Cell>& ce
     std::size_t x = 0;
     for (std::size_t c = 0; c < widths.size(); ++c) {
         WriteCell(top + x, middle + x, bottom + x, cells[c], widths[c]);
-        x += 4 + static_cast<std::size_t>(widths[c]);
+        x += signFieldWidth + static_cast<std::size_t>(widths[c]);
     }
 }
 
