@@ -106,18 +106,20 @@ const std::vector<int>& PrintoutCache::ColumnWidths(const EquationSystem& system
 {
     const auto columns = static_cast<std::size_t>(system.Columns());
     for (int r = 1; r <= system.EquationCount(); ++r) Cells(system, r);
-    std::vector<int> before = columnWidths_;
+    // the widths before, in a vector that keeps its room from one printout
+    // to the next, as narrowed_ does
+    spareWidths_ = columnWidths_;
     if (columnWidths_.size() != columns) {
         columnWidths_.assign(columns, 0);
         for (Row& row : rows_) row.measured.clear();
     }
-    std::vector<bool> narrowed(columns, false);
+    narrowed_.assign(columns, false);
     for (Row& row : rows_)
-        if (row.measureAgain || row.measured.size() != columns) MeasureChangedRow(row, narrowed);
+        if (row.measureAgain || row.measured.size() != columns) MeasureChangedRow(row, narrowed_);
     for (std::size_t c = 0; c < columns; ++c)
-        if (narrowed[c]) MeasureColumnAgain(c);
-    if (columnWidths_ != before) {
-        previousWidths_ = std::move(before);
+        if (narrowed_[c]) MeasureColumnAgain(c);
+    if (columnWidths_ != spareWidths_) {
+        std::swap(previousWidths_, spareWidths_);
         ++widthsVersion_;
     }
     return columnWidths_;

@@ -83,6 +83,10 @@ private:
     void MeasureColumnAgain(std::size_t c);
     std::vector<Row> rows_;
     std::vector<int> columnWidths_, previousWidths_;
+    // the widths before and the columns to measure again, while ColumnWidths
+    // measures
+    std::vector<int> spareWidths_;
+    std::vector<bool> narrowed_;
     // counts the changes of columnWidths_, so that lines know the widths
     // they were made for
     std::uint64_t widthsVersion_ = 0;
