@@ -59,9 +59,10 @@ public:
 
     // The two arithmetic steps of the elimination, on the exact numbers or,
     // in doubles, on the rounded numerators and denominators; the entries
-    // are left unreduced, except that the exact sum of two rows in lowest
-    // terms with a factor in lowest terms comes out in lowest terms.  Factors
-    // are p/q with q > 0, and must not be entries of the rows changed.
+    // are left unreduced, except that the exact product or sum of rows in
+    // lowest terms with a factor in lowest terms comes out in lowest terms.
+    // Factors are p/q with q > 0, and must not be entries of the rows
+    // changed.
     // Row r times p/q: numerators that are 0 as whole numbers stay, and an
     // entry that becomes 0 gets denominator 1.
     void MultiplyRow(int r, const Integer& p, const Integer& q);

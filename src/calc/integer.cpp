@@ -1,11 +1,11 @@
 #include "calc/integer.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <utility>
+
+#include "calc/machine_words.h"
 
 namespace lingls {
 namespace {
@@ -20,8 +20,6 @@ bool SmallMagnitude(const Integer& number, std::uint64_t& magnitude)
     return true;
 }
 
-__extension__ using Wide = unsigned __int128;
-
 // Writes the 19 digits of value below 10^19, with leading zeros; returns
 // the end.
 char* AppendPadded(char* at, std::uint64_t value)
@@ -33,52 +31,11 @@ char* AppendPadded(char* at, std::uint64_t value)
     return at + 19;
 }
 
-// The magnitude as one wide machine number, when it has at most two 64-bit
-// limbs.
-bool WideMagnitude(const Integer& number, Wide& magnitude)
-{
-    const auto& backend = number.backend();
-    if (sizeof(mp::limb_type) != 8 || backend.size() > 2) return false;
-    magnitude = backend.limbs()[0];
-    if (backend.size() == 2) magnitude |= static_cast<Wide>(backend.limbs()[1]) << 64;
-    return true;
-}
-
 Integer IntegerOfWide(Wide value)
 {
-    Integer number = static_cast<std::uint64_t>(value >> 64);
-    number <<= 64;
-    number |= static_cast<std::uint64_t>(value);
+    Integer number;
+    SetWide(number, value, false);
     return number;
-}
-
-int TrailingZeros(Wide value)  // value > 0
-{
-    const auto low = static_cast<std::uint64_t>(value);
-    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(value >> 64));
-}
-
-// Binary gcd of u, v > 0 below 2^128, every run of zero bits shifted out at
-// once (Boost's shifts them one by one); within one word std::gcd.
-Wide WideGcd(Wide u, Wide v)
-{
-    // with one of them in a machine word, one remainder brings the other
-    // there too (the binary steps would take off a bit or two at a time)
-    if ((u >> 64) == 0 || (v >> 64) == 0) {
-        if (u < v) std::swap(u, v);
-        const auto word = static_cast<std::uint64_t>(v);
-        const std::uint64_t rest = (u >> 64) == 0 ? static_cast<std::uint64_t>(u) % word : static_cast<std::uint64_t>(u % word);
-        return std::gcd(rest, word);
-    }
-    const int common = TrailingZeros(u | v);
-    u >>= TrailingZeros(u);
-    do {
-        v >>= TrailingZeros(v);
-        if (u > v) std::swap(u, v);
-        v -= u;
-    } while (v != 0 && (u >> 64) + (v >> 64) != 0);
-    if (v != 0) u = std::gcd(static_cast<std::uint64_t>(u), static_cast<std::uint64_t>(v));
-    return u << common;
 }
 
 // The gcd of magnitudes a >= b > 0 once b is below 2^128: one remainder
@@ -143,25 +100,6 @@ Integer LehmerGcd(Integer a, Integer b)
     return b.is_zero() ? a : GcdBelowTwoLimbs(std::move(a), b);
 }
 
-// number becomes the magnitude with the sign it had.
-void SetMagnitude(Integer& number, Wide magnitude)
-{
-    const bool negative = number.sign() < 0;
-    auto& backend = number.backend();
-    backend.resize(2, 2);
-    backend.limbs()[0] = static_cast<mp::limb_type>(magnitude);
-    backend.limbs()[1] = static_cast<mp::limb_type>(magnitude >> 64);
-    backend.normalize();
-    backend.sign(negative);
-}
-
-Wide WideDivision(Wide x, Wide divisor)
-{
-    // the library's 128-bit division is far slower than a machine division
-    if ((x >> 64) == 0) return static_cast<std::uint64_t>(x) / static_cast<std::uint64_t>(divisor);
-    return x / divisor;
-}
-
 void DivideBy(Integer& number, const Integer& divisor)
 {
     std::uint64_t word;
@@ -181,8 +119,8 @@ Integer DivideOutGcd(Integer& a, Integer& b)
     if (WideMagnitude(a, x) && WideMagnitude(b, y)) {
         const Wide g = WideGcd(x, y);
         if (g == 1) return 1;
-        SetMagnitude(a, WideDivision(x, g));
-        SetMagnitude(b, WideDivision(y, g));
+        SetWide(a, WideQuotient(x, g), a.sign() < 0);
+        SetWide(b, WideQuotient(y, g), b.sign() < 0);
         return IntegerOfWide(g);
     }
     Integer g = GcdOfIntegers(a, b);
@@ -264,7 +202,7 @@ Integer GcdOfIntegers(const Integer& a, const Integer& b)
     if (a.is_zero() || b.is_zero()) return 0;
     std::uint64_t x, y;
     const bool smallA = SmallMagnitude(a, x), smallB = SmallMagnitude(b, y);
-    if (smallA && smallB) return std::gcd(x, y);
+    if (smallA && smallB) return WordGcd(x, y);
     if ((smallA && x == 1) || (smallB && y == 1)) return 1;
     // one remainder by a machine word, then words only (Boost's own gcd
     // would go on bit by bit through the long number)
@@ -273,7 +211,7 @@ Integer GcdOfIntegers(const Integer& a, const Integer& b)
         const Integer remainder = (smallA ? b : a) % word;
         std::uint64_t rest = 0;
         SmallMagnitude(remainder, rest);
-        return std::gcd(word, rest);
+        return rest == 0 ? word : WordGcd(word, rest);
     }
     Integer larger = mp::abs(a), smaller = mp::abs(b);
     if (larger < smaller) larger.swap(smaller);

@@ -2,6 +2,7 @@
 // exact numbers or in doubles alike.
 #include <cmath>
 
+#include "calc/entry_sum_in_words.h"
 #include "calc/equation_system.h"
 
 namespace lingls {
@@ -20,6 +21,29 @@ void MultiplyEntries(Number* numerators, Number* denominators, int count, const 
         if (!WholePartIsZero(numerator)) numerator *= p;
         denominator *= q;
         if (numerator == 0) denominator = 1;
+    }
+}
+
+// The same for entries and factor in lowest terms (p != 0), with a result in
+// lowest terms: only c and q, and p and d, can share a factor, and these two
+// gcds of short numbers replace one of the long products.
+void MultiplyEntriesInLowestTerms(Integer* numerators, Integer* denominators, int count, const Integer& p,
+                                  const Integer& q)
+{
+    Integer pPart, qPart;
+    for (int j = 0; j < count; ++j) {
+        Integer& numerator = numerators[j];
+        Integer& denominator = denominators[j];
+        if (numerator.is_zero()) {
+            denominator = 1;
+            continue;
+        }
+        pPart = p;
+        qPart = q;
+        DivideOutGcd(numerator, qPart);
+        DivideOutGcd(pPart, denominator);
+        numerator *= pPart;
+        denominator *= qPart;
     }
 }
 
@@ -66,60 +90,88 @@ void AddEntryMultiples(Integer* a, Integer* b, const Integer* c, const Integer* 
     }
 }
 
-// The same for entries and factor in lowest terms, with a result in lowest
-// terms, by Henrici's way (Knuth, 4.5.1): cancel across the product first,
-// then only the common part of the two denominators can divide the sum.
-// Every gcd is taken of numbers as short as the entries, instead of one of
-// the long sum and its denominator.
+// One entry of the same sum for entries and factor in lowest terms, with a
+// result in lowest terms, by Henrici's way (Knuth, 4.5.1): cancel across the
+// product first, then only the common part of the two denominators can
+// divide the sum.  Every gcd is taken of numbers as short as the entries,
+// instead of one of the long sum and its denominator.  The numbers of the
+// way keep their memory from entry to entry.
+class EntrySumInLowestTerms {
+public:
+    EntrySumInLowestTerms(const Integer& p, const Integer& q) : p_(p), q_(q) {}
+
+    // a/b + (p/q)(c/d) for c != 0.
+    void Add(Integer& a, Integer& b, const Integer& c, const Integer& d)
+    {
+        ProductInLowestTerms(c, d);
+        // a 0 may stand over any denominator, which the reduction leaves
+        // (its gcd is 0)
+        if (a.is_zero()) {
+            a.swap(r_);
+            b.swap(s_);
+            return;
+        }
+        bPart_ = b;
+        sPart_ = s_;
+        g_ = DivideOutGcd(bPart_, sPart_);  // b = g bPart, s = g sPart
+        a *= sPart_;
+        r_ *= bPart_;
+        a += r_;  // t
+        if (a.is_zero()) {
+            b = 1;
+            return;
+        }
+        // only the factors of g can be common to t and the denominator
+        // b s / g = bPart sPart g
+        if (g_ != 1) DivideOutGcd(a, g_);
+        b = bPart_;
+        b *= sPart_;
+        if (g_ != 1) b *= g_;
+    }
+
+private:
+    // r/s = (p c)/(q d) in lowest terms
+    void ProductInLowestTerms(const Integer& c, const Integer& d)
+    {
+        // the entries of a row often share their denominator: p over the
+        // last one, cancelled, is kept
+        if (d != lastDenominator_) {
+            lastDenominator_ = d;
+            pPart_ = p_;
+            dPart_ = d;
+            DivideOutGcd(pPart_, dPart_);
+        }
+        r_ = pPart_;
+        s_ = dPart_;
+        part_ = c;
+        partDenominator_ = q_;
+        DivideOutGcd(part_, partDenominator_);
+        r_ *= part_;
+        s_ *= partDenominator_;
+    }
+
+    const Integer& p_;
+    const Integer& q_;
+    Integer r_, s_, part_, partDenominator_, bPart_, sPart_, g_;
+    Integer lastDenominator_ = 0, pPart_, dPart_;
+};
+
+// Row a/b plus p/q times row c/d, all in lowest terms, with a result in
+// lowest terms: entry by entry in machine words where every number of the
+// way fits them, else in the general numbers.
 void AddEntryMultiplesInLowestTerms(Integer* a, Integer* b, const Integer* c, const Integer* d, int count,
                                     const Integer& p, const Integer& q)
 {
-    Integer r, s, part, partDenominator, bPart, sPart, g;
-    // the entries of a row often share their denominator: p over the last
-    // one, cancelled, is kept
-    Integer lastDenominator = 0, pPart, dPart;
+    WideFactor inWords;
+    const bool factorFits = inWords.Read(p, q);
+    EntrySumInLowestTerms general(p, q);
     for (int j = 0; j < count; ++j) {
         if (c[j].is_zero()) {
             if (a[j].is_zero()) b[j] = 1;
             continue;
         }
-        // r/s = (p c)/(q d) in lowest terms
-        if (d[j] != lastDenominator) {
-            lastDenominator = d[j];
-            pPart = p;
-            dPart = d[j];
-            DivideOutGcd(pPart, dPart);
-        }
-        r = pPart;
-        s = dPart;
-        part = c[j];
-        partDenominator = q;
-        DivideOutGcd(part, partDenominator);
-        r *= part;
-        s *= partDenominator;
-        // a/b + r/s; a 0 may stand over any denominator, which the reduction
-        // leaves (its gcd is 0)
-        if (a[j].is_zero()) {
-            a[j].swap(r);
-            b[j].swap(s);
-            continue;
-        }
-        bPart = b[j];
-        sPart = s;
-        g = DivideOutGcd(bPart, sPart);  // b = g bPart, s = g sPart
-        a[j] *= sPart;
-        r *= bPart;
-        a[j] += r;  // t
-        if (a[j].is_zero()) {
-            b[j] = 1;
-            continue;
-        }
-        // only the factors of g can be common to t and the denominator
-        // b s / g = bPart sPart g
-        if (g != 1) DivideOutGcd(a[j], g);
-        b[j] = bPart;
-        b[j] *= sPart;
-        if (g != 1) b[j] *= g;
+        if (!factorFits || !AddEntryMultipleInWords(a[j], b[j], c[j], d[j], inWords))
+            general.Add(a[j], b[j], c[j], d[j]);
     }
 }
 
@@ -128,6 +180,11 @@ void AddEntryMultiplesInLowestTerms(Integer* a, Integer* b, const Integer* c, co
 void EquationSystem::MultiplyRow(int r, const Integer& p, const Integer& q)
 {
     const std::size_t at = Index(r, 1);
+    if (RowReduced(r) && !p.is_zero() && GcdOfIntegers(p, q) == 1) {
+        MultiplyEntriesInLowestTerms(&numerators[at], &denominators[at], Columns(), p, q);
+        RowChanged(r);
+        return;
+    }
     MultiplyEntries(&numerators[at], &denominators[at], Columns(), p, q);
     RowChangedUnreduced(r);
 }

@@ -6,6 +6,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,28 +35,52 @@ std::string LowestTerms(const Rational& value)
     return mp::numerator(value).str() + "/" + mp::denominator(value).str();
 }
 
-// Row 1 plus p/q times row 2, the way the elimination does it.
-void ExpectRowSum(EquationSystem system, const Integer& p, const Integer& q, bool reducedFirst, const std::string& name)
+// Row 1 after a step and the reduction that follows it in the elimination,
+// against the value that each of its entries had times p/q plus the
+// addend's value.
+void ExpectRowAfter(EquationSystem system, bool reducedFirst, const std::function<void(EquationSystem&)>& step,
+                    const Rational& factor, const std::function<Rational(const EquationSystem&, int)>& addend,
+                    const std::string& name)
 {
     if (reducedFirst) system.ReduceMatrix();
     std::vector<std::string> want;
     for (int c = 1; c <= system.Columns(); ++c)
-        want.push_back(LowestTerms(ValueOf(system.Numerator(1, c), system.Denominator(1, c)) +
-                                   ValueOf(p, q) * ValueOf(system.Numerator(2, c), system.Denominator(2, c))));
-    system.AddMultipleOfRow(1, 2, p, q);
+        want.push_back(LowestTerms(ValueOf(system.Numerator(1, c), system.Denominator(1, c)) * factor +
+                                   addend(system, c)));
+    step(system);
     system.ReduceRow(1);
     for (int c = 1; c <= system.Columns(); ++c)
         EXPECT_EQ(Text(system.Numerator(1, c), system.Denominator(1, c)), want[static_cast<std::size_t>(c - 1)])
             << name << ", column " << c << (reducedFirst ? "" : ", not reduced first");
 }
 
+// Row 1 plus p/q times row 2, the way the elimination does it.
+void ExpectRowSum(const EquationSystem& system, const Integer& p, const Integer& q, bool reducedFirst,
+                  const std::string& name)
+{
+    ExpectRowAfter(
+        system, reducedFirst, [&](EquationSystem& s) { s.AddMultipleOfRow(1, 2, p, q); }, 1,
+        [&](const EquationSystem& s, int c) { return ValueOf(p, q) * ValueOf(s.Numerator(2, c), s.Denominator(2, c)); },
+        name);
+}
+
+// Row 1 times p/q.
+void ExpectRowProduct(const EquationSystem& system, const Integer& p, const Integer& q, bool reducedFirst,
+                      const std::string& name)
+{
+    ExpectRowAfter(
+        system, reducedFirst, [&](EquationSystem& s) { s.MultiplyRow(1, p, q); }, ValueOf(p, q),
+        [](const EquationSystem&, int) { return Rational(0); }, name);
+}
+
 // Entries that meet every branch: zeros over 1 and over other denominators
 // (the reduction leaves 0/5 as it is), entries of row 2 that are 0, sums
-// that cancel to 0, denominators with and without common factors, and
-// numbers of one, two and more limbs.
+// that cancel to 0, denominators with and without common factors, numbers
+// of one, two and more limbs, and rows whose entries fit machine words or
+// just do not.
 TEST(AddMultipleOfRow, LeavesTheSumInLowestTerms)
 {
-    const Integer big = (Integer(1) << 100) + 7, huge = Integer(1) << 200;
+    const Integer big = (Integer(1) << 100) + 7, huge = Integer(1) << 200, limb = Integer(1) << 64;
     struct Case {
         const char* name;
         std::vector<Fraction> row1, row2;
@@ -66,17 +91,30 @@ TEST(AddMultipleOfRow, LeavesTheSumInLowestTerms)
         {"a sum that cancels", {{3, 4}, {1, 6}, {5, 1}, {1, 1}}, {{1, 2}, {1, 9}, {-5, 2}, {2, 1}}, -3, 2},
         {"common factors in every denominator", {{5, 12}, {7, 18}, {1, 6}, {11, 30}},
          {{1, 8}, {5, 27}, {7, 10}, {1, 15}}, 4, 9},
+        {"sums that share a factor with the common denominator", {{1, 6}, {1, 10}, {-1, 12}, {5, 14}},
+         {{1, 2}, {3, 2}, {1, 4}, {-1, 7}}, 1, 3},
         {"coprime denominators", {{2, 7}, {3, 11}, {-4, 13}, {1, 17}}, {{1, 19}, {2, 23}, {3, 29}, {-5, 31}}, 7,
          37},
         {"two limbs", {{big, 3}, {1, big}, {big * 6, big + 2}, {-5, 1}},
          {{3, big}, {big - 2, 9}, {1, big * 3}, {big, big + 4}}, Integer(-1) * (big + 10), big - 4},
         {"more limbs", {{huge + 1, 3}, {1, huge - 1}, {huge, huge + 3}, {-7, 1}},
          {{3, huge + 1}, {huge - 1, 9}, {1, huge * 3 + 1}, {huge + 5, huge + 7}}, huge * 5 + 1, huge - 3},
+        {"at the border of 128 bits",
+         {{limb - 1, 1}, {-(limb - 1), 1}, {1, limb + 1}, {1, limb + 1}, {0, 5}, {3, 4}},
+         {{1, limb + 1}, {1, limb + 1}, {1, limb - 1}, {1, limb + 3}, {limb - 1, limb + 3}, {0, 7}}, 1, 1},
+        {"at the border of 128 bits, with a factor of two limbs",
+         {{limb - 1, 1}, {-(limb - 1), 1}, {1, limb + 1}, {1, limb + 1}, {0, 5}, {3, 4}},
+         {{1, limb + 1}, {1, limb + 1}, {1, limb - 1}, {1, limb + 3}, {limb - 1, limb + 3}, {0, 7}}, -(limb + 1),
+         limb - 1},
         {"machine words against two limbs", {{6, big * 4}, {big * 3, 10}, {1, 12}, {12, 1}},
          {{big * 10, 3}, {5, big * 6}, {big, 18}, {1, 1}}, -2, big * 15},
     };
     for (const Case& c : cases) {
-        const EquationSystem system = SystemOf({c.row1, c.row2, {}});
+        // as many equations as make every entry a column
+        std::vector<std::vector<Fraction>> rows(c.row1.size() - 1);
+        rows[0] = c.row1;
+        rows[1] = c.row2;
+        const EquationSystem system = SystemOf(rows);
         ExpectRowSum(system, c.p, c.q, true, c.name);
         ExpectRowSum(system, c.p, c.q, false, c.name);
     }
@@ -114,6 +152,47 @@ TEST(AddMultipleOfRow, RandomRowsAgreeWithRationals)
         const std::string name = "random system " + std::to_string(i);
         ExpectRowSum(system, p, q, true, name);
         ExpectRowSum(system, p, q, false, name);
+    }
+}
+
+// Zeros over 1 and over 5, factors that share a divisor with numerators or
+// denominators or with both, an entry that becomes 1, and numbers of one,
+// two and more limbs; then random rows.
+TEST(MultiplyRow, LeavesTheProductInLowestTerms)
+{
+    const Integer limb = Integer(1) << 64, huge = Integer(1) << 200;
+    struct Case {
+        const char* name;
+        std::vector<Fraction> row;
+        Integer p, q;
+    };
+    const std::vector<Case> cases = {
+        {"zeros over 1 and over 5", {{0, 1}, {0, 5}, {3, 4}, {-2, 9}}, -4, 3},
+        {"divisors in common across", {{9, 10}, {-5, 6}, {3, 4}, {7, 1}, {-9, 2}}, 10, 9},
+        {"one limb against two", {{limb + 1, 3}, {6, limb - 1}, {1, (limb - 1) * 5}, {-(limb * 3), 7}},
+         (limb - 1) * 7, limb + 1},
+        {"more limbs", {{huge + 1, 3}, {1, huge - 1}, {huge, huge + 3}, {-7, 1}}, huge * 3 - 3, huge + 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::vector<Fraction>> rows(c.row.size() - 1);
+        rows[0] = c.row;
+        const EquationSystem system = SystemOf(rows);
+        ExpectRowProduct(system, c.p, c.q, true, c.name);
+        ExpectRowProduct(system, c.p, c.q, false, c.name);
+    }
+    std::mt19937_64 random(27);
+    const auto number = [&random]() {
+        Integer x = (Integer(random()) << 64 | random()) >> static_cast<unsigned>(random() % 127);
+        for (int f : {2, 3, 5}) while (random() % 3 == 0) x *= f;
+        return Integer(x + 1);
+    };
+    for (int i = 0; i < 100; ++i) {
+        std::vector<Fraction> row;
+        for (int c = 0; c < 6; ++c) row.push_back({random() % 5 == 0 ? Integer(0) : Integer(-number()), number()});
+        const EquationSystem system = SystemOf({row, {}, {}, {}, {}});
+        const Integer p = random() % 2 ? number() : Integer(-number()), q = number();
+        ExpectRowProduct(system, p, q, true, "random row " + std::to_string(i));
+        ExpectRowProduct(system, p, q, false, "random row " + std::to_string(i));
     }
 }
 
