@@ -3,6 +3,7 @@
 // right-aligned in columns as wide as the column's widest number.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "calc/cp1252.h"
 #include "calc/huge_pages.h"
 #include "calc/limits.h"
+#include "calc/lines_for_new_widths.h"
 
 namespace lingls {
 namespace {
@@ -78,7 +80,7 @@ RowLayout LayoutOf(const std::vector<int>& widths)
 {
     RowLayout layout{widths};
     for (int w : widths) {
-        layout.lineLength += 4 + static_cast<std::size_t>(w);
+        layout.lineLength += signFieldWidth + static_cast<std::size_t>(w);
         if (w > runLength) layout.asBlock = false;
     }
     return layout;
@@ -140,7 +142,7 @@ void AppendRowBlock(std::string& out, const std::vector<PrintoutCache::Cell>& ce
     std::size_t x = 0;
     for (std::size_t c = 0; c < widths.size(); ++c) {
         WriteCell(top + x, middle + x, bottom + x, cells[c], widths[c]);
-        x += 4 + static_cast<std::size_t>(widths[c]);
+        x += signFieldWidth + static_cast<std::size_t>(widths[c]);
     }
 }
 
@@ -198,31 +200,80 @@ private:
     std::size_t from_ = 0, length_ = 0;
 };
 
-// A row with no question inside: copied from the previous printout when its
-// entries and widths are the same, else laid out from its cells' texts.  The
-// cache then points at this printout's lines, so that the next printout
-// copies unchanged rows from one stretch.
-void AppendPlainRow(RowCopies& copies, std::string& protocol, PrintoutCache& printout, const EquationSystem& system,
-                    int r, const RowLayout& layout)
-{
-    if (const PrintoutCache::Span* lines = printout.Lines(system, r)) {
-        const PrintoutCache::Span copied{copies.Copy(*lines), lines->length};
-        printout.KeepLines(system, r, copied);
-        return;
+// The rows with no question inside.  A row whose entries and widths are
+// the same as last time is copied from the previous printout; one whose
+// entries are the same but whose column widths changed since is remade from
+// those lines where the old and the new layout are blocks; any other row is
+// laid out from its cells' texts.  The cache then points at this printout's
+// lines, so that the next printout copies unchanged rows from one stretch.
+class PlainRows {
+public:
+    PlainRows(std::string& protocol, PrintoutCache& printout, const EquationSystem& system, const RowLayout& layout)
+        : protocol_(protocol), printout_(printout), system_(system), layout_(layout), copies_(protocol)
+    {
     }
-    copies.Flush();
-    const std::vector<PrintoutCache::Cell>& cells = printout.Cells(system, r);
-    const std::size_t start = protocol.size();
-    if (layout.asBlock) {
-        AppendRowBlock(protocol, cells, layout);
-    } else {
+
+    void Append(int r)
+    {
+        if (PrintoutCache::Span* lines = printout_.Lines(system_, r)) {
+            lines->offset = copies_.Copy(*lines);
+            return;
+        }
+        copies_.Flush();
+        const std::size_t start = protocol_.size();
+        if (!AppendForNewWidths(r)) LayOut(r);
+        printout_.KeepLines(system_, r, {start, protocol_.size() - start});
+    }
+    // Before anything else is appended to the protocol.
+    void Flush() { copies_.Flush(); }
+
+private:
+    // The old lines have the length of a block exactly when no run of
+    // blanks or dashes in them was cut at 35 (a column is never narrower
+    // than its cells, so no count is below 0), and then they are the
+    // block's text.
+    bool AppendForNewWidths(int r)
+    {
+        const PrintoutCache::Span* lines = printout_.LinesForPreviousWidths(system_, r);
+        if (!lines) return false;
+        const LinesForNewWidths* newWidths = NewWidths();
+        if (!newWidths || lines->length != newWidths->OldLength()) return false;
+        newWidths->Append(protocol_, lines->offset);
+        return true;
+    }
+
+    // Made once a printout, at its first row printed for the previous widths.
+    const LinesForNewWidths* NewWidths()
+    {
+        if (!newWidthsChecked_) {
+            newWidthsChecked_ = true;
+            const std::vector<int>& before = printout_.PreviousColumnWidths();
+            if (layout_.asBlock && before.size() == layout_.widths.size()) newWidths_.emplace(before, layout_.widths);
+        }
+        return newWidths_ ? &*newWidths_ : nullptr;
+    }
+
+    void LayOut(int r)
+    {
+        const std::vector<PrintoutCache::Cell>& cells = printout_.Cells(system_, r);
+        if (layout_.asBlock) {
+            AppendRowBlock(protocol_, cells, layout_);
+            return;
+        }
         std::string topLine, middleLine, bottomLine;
-        for (std::size_t c = 0; c < layout.widths.size(); ++c)
-            AppendCell(topLine, middleLine, bottomLine, cells[c], layout.widths[c]);
-        AppendLines(protocol, topLine, middleLine, bottomLine);
+        for (std::size_t c = 0; c < layout_.widths.size(); ++c)
+            AppendCell(topLine, middleLine, bottomLine, cells[c], layout_.widths[c]);
+        AppendLines(protocol_, topLine, middleLine, bottomLine);
     }
-    printout.KeepLines(system, r, {start, protocol.size() - start});
-}
+
+    std::string& protocol_;
+    PrintoutCache& printout_;
+    const EquationSystem& system_;
+    const RowLayout& layout_;
+    RowCopies copies_;
+    std::optional<LinesForNewWidths> newWidths_;
+    bool newWidthsChecked_ = false;
+};
 
 }  // namespace
 
@@ -239,15 +290,14 @@ void Calculation::PrintMatrix()
     const ColumnWidths widths = MeasureColumns(printout_, system, !largeCoefficientAsked);
     {
         const RowLayout layout = LayoutOf(widths.full);
-        RowCopies copies(protocolText);
+        PlainRows rows(protocolText, printout_, system, layout);
         for (int r = 1; r <= system.EquationCount(); ++r) {
-            // A row printed in full, with no question and no stop inside it,
-            // is the same text as last time when its entries and widths are.
+            // a row printed in full, with no question and no stop inside it
             if (!abortFlag && (largeCoefficientAsked || !widths.questionDue)) {
-                AppendPlainRow(copies, protocolText, printout_, system, r, layout);
+                rows.Append(r);
                 columnWidth = widths.full.back();
             } else {
-                copies.Flush();
+                rows.Flush();
                 AppendRowAskingQuestion(r, widths.full, widths.partial);
             }
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calc/number_text.h"
 
@@ -168,26 +169,44 @@ const std::vector<int>& PrintoutCache::ColumnWidths(const EquationSystem& system
 {
     const auto columns = static_cast<std::size_t>(system.Columns());
     for (int r = 1; r <= system.EquationCount(); ++r) Cells(system, r);
-    const std::vector<int> before = columnWidths_;
+    // the widths before, in a vector that keeps its room from one printout
+    // to the next, as narrowed_ does
+    spareWidths_ = columnWidths_;
     if (columnWidths_.size() != columns) {
         columnWidths_.assign(columns, 0);
         for (Row& row : rows_) row.measured.clear();
     }
-    std::vector<bool> narrowed(columns, false);
+    narrowed_.assign(columns, false);
     for (Row& row : rows_)
-        if (row.measureAgain || row.measured.size() != columns) MeasureChangedRow(row, narrowed);
+        if (row.measureAgain || row.measured.size() != columns) MeasureChangedRow(row, narrowed_);
     for (std::size_t c = 0; c < columns; ++c)
-        if (narrowed[c]) MeasureColumnAgain(c);
-    if (columnWidths_ != before) ++widthsVersion_;
+        if (narrowed_[c]) MeasureColumnAgain(c);
+    if (columnWidths_ != spareWidths_) {
+        std::swap(previousWidths_, spareWidths_);
+        ++widthsVersion_;
+    }
     return columnWidths_;
 }
 
-const PrintoutCache::Span* PrintoutCache::Lines(const EquationSystem& system, int r) const
+// The row's lines, when they were made from the row as it stands, for the
+// widths of any version.
+PrintoutCache::Row* PrintoutCache::RowWithLines(const EquationSystem& system, int r)
 {
     if (rows_.size() != static_cast<std::size_t>(system.EquationCount())) return nullptr;
-    const Row& row = rows_[static_cast<std::size_t>(r - 1)];
-    if (!row.linesValid || row.linesStamp != system.RowStamp(r) || row.linesWidths != widthsVersion_) return nullptr;
-    return &row.lines;
+    Row& row = rows_[static_cast<std::size_t>(r - 1)];
+    return row.linesValid && row.linesStamp == system.RowStamp(r) ? &row : nullptr;
+}
+
+PrintoutCache::Span* PrintoutCache::Lines(const EquationSystem& system, int r)
+{
+    Row* row = RowWithLines(system, r);
+    return row && row->linesWidths == widthsVersion_ ? &row->lines : nullptr;
+}
+
+const PrintoutCache::Span* PrintoutCache::LinesForPreviousWidths(const EquationSystem& system, int r)
+{
+    const Row* row = RowWithLines(system, r);
+    return row && row->linesWidths + 1 == widthsVersion_ ? &row->lines : nullptr;
 }
 
 void PrintoutCache::KeepLines(const EquationSystem& system, int r, Span lines)

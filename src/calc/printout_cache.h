@@ -32,6 +32,7 @@ public:
     {
         rows_.clear();
         columnWidths_.clear();
+        previousWidths_.clear();
     }
 
     // The cells of row r, formatted anew only when the row has changed.
@@ -53,9 +54,17 @@ public:
 
     // Where the lines of row r were last printed, when they were made from
     // the row as it stands and for the latest ColumnWidths; nullptr
-    // otherwise.
-    const Span* Lines(const EquationSystem& system, int r) const;
+    // otherwise.  A printout that copies them sets the offset to where the
+    // copy stands.
+    Span* Lines(const EquationSystem& system, int r);
+    // Where the lines of row r were last printed, when they were made from
+    // the row as it stands but for the widths before the latest change, the
+    // PreviousColumnWidths; nullptr otherwise.
+    const Span* LinesForPreviousWidths(const EquationSystem& system, int r);
     void KeepLines(const EquationSystem& system, int r, Span lines);
+    // The column widths before the latest change of ColumnWidths; empty
+    // before the first change.
+    const std::vector<int>& PreviousColumnWidths() const { return previousWidths_; }
 
 private:
     // An exact number as a cell remembers it: sign and limbs when it has at
@@ -94,10 +103,15 @@ private:
     static void FormatRoundedRow(Row& row, const EquationSystem& system, int r);
     void NewRows(const EquationSystem& system);
     Row& RowOf(const EquationSystem& system, int r);
+    Row* RowWithLines(const EquationSystem& system, int r);
     void MeasureChangedRow(Row& row, std::vector<bool>& narrowed);
     void MeasureColumnAgain(std::size_t c);
     std::vector<Row> rows_;
-    std::vector<int> columnWidths_;
+    std::vector<int> columnWidths_, previousWidths_;
+    // the widths before and the columns to measure again, while ColumnWidths
+    // measures
+    std::vector<int> spareWidths_;
+    std::vector<bool> narrowed_;
     // counts the changes of columnWidths_, so that lines know the widths
     // they were made for
     std::uint64_t widthsVersion_ = 0;

@@ -69,6 +69,44 @@ TEST(PrintMatrix, NumbersOfEveryLength)
     }
 }
 
+struct Step {
+    const char* name;
+    std::function<void(EquationSystem&)> apply;
+};
+
+// The printout of a run that starts with this matrix.  Once the question
+// has been asked (after which a run prints every column in full), a fresh
+// run asks it again in its first printout, so its second one counts.
+std::string FreshPrintout(const EquationSystem& system, bool asked)
+{
+    RecordingHost host("");
+    Calculation fresh;
+    detail::RunStages stages(fresh, host);
+    stages.System() = system;
+    stages.PrintMatrix();
+    if (!asked) return fresh.ProtocolText();
+    const std::size_t start = fresh.ProtocolText().size();
+    stages.PrintMatrix();
+    return fresh.ProtocolText().substr(start);
+}
+
+// Applies each step to the run's matrix and prints it: every printout must
+// read as that of a fresh run with the same matrix, and each step must show.
+void ExpectFreshPrintouts(Calculation& run, detail::RunStages& stages, const std::vector<Step>& steps, bool asked = false)
+{
+    EquationSystem& system = stages.System();
+    std::string previous = run.ProtocolText();
+    for (const Step& step : steps) {
+        step.apply(system);
+        const std::size_t start = run.ProtocolText().size();
+        stages.PrintMatrix();
+        const std::string printout = run.ProtocolText().substr(start);
+        EXPECT_EQ(printout, FreshPrintout(system, asked)) << step.name;
+        EXPECT_NE(printout, previous) << step.name << " changes nothing that shows";
+        previous = printout;
+    }
+}
+
 // A printout copies the lines of every row that has not changed since the
 // last one, so each operation on the matrix must renew the stamps of the rows
 // it changes, and of a changed row formats only the entries that changed:
@@ -79,16 +117,13 @@ TEST(PrintMatrix, AfterEveryRowOperationAsAFreshPrintout)
     RecordingHost host("");
     Calculation run;
     detail::RunStages stages(run, host);
-    EquationSystem& system = stages.System();
-    system = SystemOf({
+    stages.System() = SystemOf({
         {{2, 1}, {-1, 3}, {5, 1}, {6, 4}},
         {{0, 1}, {4, 1}, {-6, 5}, {Integer("12345678901234567891"), 1}},  // no double is this number
         {{4, 8}, {3, 1}, {0, 1}, {-8, 1}},
     });
     stages.PrintMatrix();
-
-    struct Step { const char* name; std::function<void(EquationSystem&)> apply; };
-    const Step steps[] = {
+    ExpectFreshPrintouts(run, stages, {
         {"SetEntry", [](EquationSystem& s) { s.SetEntry(2, 2, {-7, 9}); }},
         {"SetEntry widening a column of the other rows", [](EquationSystem& s) { s.SetEntry(1, 2, {123456, 1}); }},
         {"SetEntry narrowing the widest cell of a column", [](EquationSystem& s) { s.SetEntry(1, 2, {12, 1}); }},
@@ -107,23 +142,122 @@ TEST(PrintMatrix, AfterEveryRowOperationAsAFreshPrintout)
         {"AddMultipleOfRow in doubles", [](EquationSystem& s) { s.AddMultipleOfRow(1, 2, 1.0, 7.0); }},
         {"ReduceRow in doubles", [](EquationSystem& s) { s.ReduceRow(1); }},
         {"ExchangeRows in doubles", [](EquationSystem& s) { s.ExchangeRows(2, 3); }},
-    };
-    std::string previous = run.ProtocolText();
-    for (const Step& step : steps) {
-        step.apply(system);
-        const std::size_t start = run.ProtocolText().size();
-        stages.PrintMatrix();
-        const std::string printout = run.ProtocolText().substr(start);
-
-        Calculation fresh;
-        detail::RunStages freshStages(fresh, host);
-        freshStages.System() = system;
-        freshStages.PrintMatrix();
-        EXPECT_EQ(printout, fresh.ProtocolText()) << step.name;
-        EXPECT_NE(printout, previous) << step.name << " changes nothing that shows";
-        previous = printout;
-    }
+    });
     EXPECT_TRUE(host.Dialogs().empty());
+}
+
+// The rows that did not change are printed anew when a column's width
+// changes: with the blanks in front of each of their cells made to fit.
+TEST(PrintMatrix, ColumnsWideningAndNarrowingAsAFreshPrintout)
+{
+    RecordingHost host("");
+    Calculation run;
+    detail::RunStages stages(run, host);
+    stages.System() = SystemOf({
+        {{1, 1}, {2, 1}, {-3, 1}, {4, 1}},
+        {{5, 1}, {-6, 1}, {7, 8}, {9, 1}},
+        {{0, 1}, {1, 1}, {1, 1}, {-1, 1}},
+    });
+    stages.PrintMatrix();
+    const Integer digits25("1234567890123456789012345");
+    ExpectFreshPrintouts(run, stages, {
+        {"first column wider", [](EquationSystem& s) { s.SetEntry(1, 1, {12345, 1}); }},
+        {"last column wider", [](EquationSystem& s) { s.SetEntry(3, 4, {-123456789, 1}); }},
+        {"first and last column narrower",
+         [](EquationSystem& s) {
+             s.SetEntry(1, 1, {1, 1});
+             s.SetEntry(3, 4, {-1, 1});
+         }},
+        {"a denominator widening a middle column", [](EquationSystem& s) { s.SetEntry(2, 3, {7, 8000}); }},
+        {"every column wider, by different widths",
+         [](EquationSystem& s) {
+             s.SetEntry(3, 1, {-12, 1});
+             s.SetEntry(3, 2, {123, 4567});
+             s.SetEntry(3, 3, {-1234567, 1});
+             s.SetEntry(3, 4, {12345678, 9});
+         }},
+        {"one column wider, the next narrower",
+         [](EquationSystem& s) {
+             s.SetEntry(3, 2, {1, 1});
+             s.SetEntry(3, 3, {-123456789012, 1});
+         }},
+        {"every column 25 wide",
+         [&](EquationSystem& s) {
+             for (int c = 1; c <= 4; ++c) s.SetEntry(2, c, {digits25, 1});
+         }},
+        {"rows 2 and 3 back to one character",
+         [](EquationSystem& s) {
+             for (int r = 2; r <= 3; ++r)
+                 for (int c = 1; c <= 4; ++c) s.SetEntry(r, c, {r, 1});
+         }},
+        {"the changed row alone narrower", [](EquationSystem& s) { s.SetEntry(1, 1, {-1, 1}); }},
+    });
+    EXPECT_TRUE(host.Dialogs().empty());
+}
+
+// After "Ja" columns can be wider than 35, where the runs of blanks above
+// and below a number stop at 35: widths across that border, both ways.
+TEST(PrintMatrix, ColumnsAcrossThirtyFiveInDoublesAsAFreshPrintout)
+{
+    RecordingHost host("");
+    Calculation run;
+    detail::RunStages stages(run, host);
+    const Integer p109 = Integer(1) << 109;  // 33 digits; 2^112 has 34, 2^113 35, 2^117 36
+    stages.System() = SystemOf({
+        {{p109, 1}, {2, 1}, {-3, 1}, {p109, 1}},
+        {{5, 1}, {-6, 1}, {7, 8}, {9, 1}},
+        {{1, 1}, {p109, 1}, {1, 1}, {-1, 1}},
+    });
+    stages.System().SwitchToDoubles();
+    stages.PrintMatrix();
+    ASSERT_EQ(host.Dialogs().size(), 1u);
+    auto times = [](int r, double factor) {
+        return [r, factor](EquationSystem& s) {
+            s.MultiplyRow(r, factor, 1.0);
+            s.ReduceRow(r);
+        };
+    };
+    ExpectFreshPrintouts(run, stages, {
+        {"to 34 in the first and last column", times(1, 8)},
+        {"to 35", times(1, 2)},
+        {"to 36", times(1, 16)},
+        {"from 36 to 35", times(1, 1.0 / 16)},
+        {"the middle column from 33 to 36, the first and last from 35 to 33",
+         [&](EquationSystem& s) {
+             times(1, 1.0 / 16)(s);
+             times(3, 256)(s);
+         }},
+        {"from 36 to 33", times(3, 1.0 / 256)},
+    }, true);
+    EXPECT_EQ(host.Dialogs().size(), 1u);
+}
+
+// The question comes in the first row, which then keeps no lines: when it
+// has not changed since the printout before, its lines are made for widths
+// two changes back, here of the same length as the question's, so that
+// only their widths tell.
+TEST(PrintMatrix, FirstRowPrintedBeforeTheQuestionLaidOutAgain)
+{
+    RecordingHost host("");
+    Calculation run;
+    detail::RunStages stages(run, host);
+    EquationSystem& system = stages.System();
+    system = SystemOf({
+        {{1, 1}, {-1, 1}, {1, 1}, {1, 1}},
+        {{Integer("1234567890123"), 1}, {Integer("12345678901234"), 1}, {1, 1}, {1, 1}},
+        {{0, 1}, {0, 1}, {1, 1}, {0, 1}},
+    });
+    system.SwitchToDoubles();
+    stages.PrintMatrix();  // widths 13, 14, 1, 1
+    auto times = [&](int r, double factor) {
+        system.MultiplyRow(r, factor, 1.0);
+        system.ReduceRow(r);
+    };
+    times(2, 0);
+    times(3, 1e25);
+    stages.PrintMatrix();  // widths 1, 1, 26, 1
+    ASSERT_EQ(host.Dialogs().size(), 1u);
+    ExpectFreshPrintouts(run, stages, {{"widths 1, 1, 1, 1", [&](EquationSystem&) { times(3, 1e-25); }}}, true);
 }
 
 TEST(PrintMatrix, QuestionFromTwentySixCharacters)
