@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -131,13 +132,59 @@ Integer DivideOutGcd(Integer& a, Integer& b)
     return g;
 }
 
+namespace {
+
+constexpr char digitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void PutPair(char* at, std::uint32_t value) { std::memcpy(at, digitPairs + 2 * value, 2); }  // value < 100
+
+// The 8 digits of value below 10^8, with leading zeros.
+void PutEight(char* at, std::uint32_t value)
+{
+    const std::uint32_t high = value / 10000, low = value % 10000;
+    PutPair(at, high / 100);
+    PutPair(at + 2, high % 100);
+    PutPair(at + 4, low / 100);
+    PutPair(at + 6, low % 100);
+}
+
+// The digits of a machine word, ending at end; returns where they begin.
+// Eight digits at a time from 32-bit pieces, which have no long chain of
+// 64-bit divisions by 100 (the printout writes tens of thousands of them).
+char* PutWordDigits(char* end, std::uint64_t value)
+{
+    while (value >= 100000000) {
+        end -= 8;
+        PutEight(end, static_cast<std::uint32_t>(value % 100000000));
+        value /= 100000000;
+    }
+    auto rest = static_cast<std::uint32_t>(value);
+    for (; rest >= 100; rest /= 100) {
+        end -= 2;
+        PutPair(end, rest % 100);
+    }
+    if (rest >= 10) {
+        end -= 2;
+        PutPair(end, rest);
+    } else {
+        *--end = static_cast<char>('0' + rest);
+    }
+    return end;
+}
+
+}  // namespace
+
 void AppendDigitsOf(std::string& out, const Integer& number)
 {
     std::uint64_t small;
     if (SmallMagnitude(number, small)) {
-        char buffer[24];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, small).ptr;
-        out.append(buffer, end);
+        char buffer[20];
+        char* const end = buffer + sizeof buffer;
+        char* const start = PutWordDigits(end, small);
+        out.append(start, end);
         return;
     }
     if (sizeof(mp::limb_type) == 8 && number.backend().size() == 2) {

@@ -38,7 +38,7 @@ std::string WithPoint(const Integer& scaled, bool negative, int decimals)
 // The common case, a magnitude below 2^53 without decimals: rounded in
 // machine words, ties to even.  The part after the point is exact, as the
 // difference of a double and its whole part always is.
-std::string RoundedWholeText(double magnitude, bool negative)
+void AssignRoundedWhole(std::string& text, double magnitude, bool negative)
 {
     const double below = std::floor(magnitude);
     const double rest = magnitude - below;
@@ -48,24 +48,23 @@ std::string RoundedWholeText(double magnitude, bool negative)
     char* start = buffer + 1;
     char* const end = std::to_chars(start, buffer + sizeof buffer, whole).ptr;
     if (negative && whole != 0) *--start = '-';
-    return std::string(start, end);
+    text.assign(start, end);
 }
 
-}  // namespace
-
-std::string FixedText(double number, int decimals)
+// Any other finite number, from its exact value: a double is mantissa *
+// 2^exponent with a whole 53-bit mantissa.  From 2^53 on a double is a
+// whole number, whose digits without decimals are all there is to write.
+void AssignExactFixedText(std::string& text, double number, int decimals)
 {
-    if (std::isnan(number)) return std::signbit(number) ? "-nan" : "nan";
-    if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
-
-    const double magnitude = std::fabs(number);
-    if (decimals == 0 && magnitude < 9007199254740992.0) return RoundedWholeText(magnitude, number < 0);
-
-    // A double is mantissa * 2^exponent with a whole 53-bit mantissa.
     int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);
+    const double fraction = std::frexp(std::fabs(number), &exponent);
     const Integer mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     exponent -= 53;
+    if (exponent >= 0 && decimals == 0) {
+        text.assign(number < 0 ? "-" : "");
+        AppendDigitsOf(text, mantissa << static_cast<unsigned>(exponent));
+        return;
+    }
     Integer scaled;
     if (exponent >= 0) {
         scaled = (mantissa << static_cast<unsigned>(exponent)) * PowerOfTen(decimals);
@@ -73,7 +72,28 @@ std::string FixedText(double number, int decimals)
         const Integer divisor = Integer(1) << static_cast<unsigned>(-exponent);
         scaled = RoundedQuotient(mantissa * PowerOfTen(decimals), divisor);
     }
-    return WithPoint(scaled, number < 0, decimals);
+    text.assign(WithPoint(scaled, number < 0, decimals));
+}
+
+}  // namespace
+
+void AssignFixedText(std::string& text, double number, int decimals)
+{
+    if (std::isnan(number))
+        text.assign(std::signbit(number) ? "-nan" : "nan");
+    else if (std::isinf(number))
+        text.assign(number < 0 ? "-inf" : "inf");
+    else if (decimals == 0 && std::fabs(number) < 9007199254740992.0)
+        AssignRoundedWhole(text, std::fabs(number), number < 0);
+    else
+        AssignExactFixedText(text, number, decimals);
+}
+
+std::string FixedText(double number, int decimals)
+{
+    std::string text;
+    AssignFixedText(text, number, decimals);
+    return text;
 }
 
 std::string FixedText(const Integer& numerator, const Integer& denominator, int decimals)

@@ -32,9 +32,9 @@ void FormatRounded(PrintoutCache::Cell& cell, double v, double p, double q)
 {
     cell.fraction = q > 1 && v != 0;
     cell.negative = cell.fraction ? p < 0 : v < 0;
-    cell.numerator = FixedText(std::fabs(p));
-    cell.denominator = FixedText(std::fabs(q));
-    cell.whole = FixedText(std::fabs(v));
+    AssignFixedText(cell.numerator, std::fabs(p));
+    AssignFixedText(cell.denominator, std::fabs(q));
+    AssignFixedText(cell.whole, std::fabs(v));
     // the widths are those of the signed texts without their minus sign,
     // which are the lengths of the magnitudes' texts ("-nan" and "nan" too)
     cell.numeratorWidth = Length(cell.numerator);
@@ -44,33 +44,96 @@ void FormatRounded(PrintoutCache::Cell& cell, double v, double p, double q)
 
 }  // namespace
 
+// The limbs beyond the number's own are 0, so that keys compare in full.
+PrintoutCache::NumberKey PrintoutCache::KeyOf(const Integer& number)
+{
+    NumberKey key;
+    const auto& backend = number.backend();
+    if (backend.size() > NumberKey::capacity) return key;
+    key.size = backend.size();
+    key.negative = backend.sign();
+    for (std::size_t i = 0; i < NumberKey::capacity; ++i) key.limbs[i] = i < key.size ? backend.limbs()[i] : 0;
+    return key;
+}
+
+bool PrintoutCache::Same(const NumberKey& a, const NumberKey& b)
+{
+    bool same = a.size != 0 && a.size == b.size && a.negative == b.negative;
+    for (std::size_t i = 0; i < NumberKey::capacity; ++i) same = same && a.limbs[i] == b.limbs[i];
+    return same;
+}
+
+// A row operation leaves the entries of the columns where the other row has
+// zeros as they were, in Gauss-Jordan about a third of a row: their cells
+// keep their texts.
+void PrintoutCache::FormatExactRow(Row& row, const EquationSystem& system, int r)
+{
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const int c = static_cast<int>(i) + 1;
+        const Integer& p = system.Numerator(r, c);
+        const Integer& q = system.Denominator(r, c);
+        const NumberKey numerator = KeyOf(p), denominator = KeyOf(q);
+        Source& source = row.sources[i];
+        if (Same(source.numerator, numerator) && Same(source.denominator, denominator)) continue;
+        FormatExact(row.cells[i], p, q);
+        source.numerator = numerator;
+        source.denominator = denominator;
+    }
+}
+
+// Doubles that compare equal print alike (0 and -0 print as 0); a NaN,
+// equal to nothing, is formatted every time.
+void PrintoutCache::FormatRoundedRow(Row& row, const EquationSystem& system, int r)
+{
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const int c = static_cast<int>(i) + 1;
+        const double v = system.Value(r, c), p = system.RoundedNumerator(r, c), q = system.RoundedDenominator(r, c);
+        Source& source = row.sources[i];
+        if (source.inDoubles && source.value == v && source.roundedNumerator == p && source.roundedDenominator == q)
+            continue;
+        FormatRounded(row.cells[i], v, p, q);
+        source = Source{};
+        source.inDoubles = true;
+        source.value = v;
+        source.roundedNumerator = p;
+        source.roundedDenominator = q;
+    }
+}
+
 PrintoutCache::Row& PrintoutCache::RowOf(const EquationSystem& system, int r)
 {
-    if (rows_.size() != static_cast<std::size_t>(system.EquationCount())) {
-        rows_.assign(static_cast<std::size_t>(system.EquationCount()), Row{});
-        columnWidths_.clear();
-    }
+    if (rows_.size() != static_cast<std::size_t>(system.EquationCount())) NewRows(system);
     return rows_[static_cast<std::size_t>(r - 1)];
+}
+
+// Out of RowOf, which every printout asks for every row: its frame stays
+// small.
+void PrintoutCache::NewRows(const EquationSystem& system)
+{
+    rows_.assign(static_cast<std::size_t>(system.EquationCount()), Row{});
+    columnWidths_.clear();
 }
 
 const std::vector<PrintoutCache::Cell>& PrintoutCache::Cells(const EquationSystem& system, int r)
 {
     Row& row = RowOf(system, r);
-    if (row.cellsValid && row.cellStamp == system.RowStamp(r)) return row.cells;
+    if (!row.cellsValid || row.cellStamp != system.RowStamp(r)) FormatRow(row, system, r);
+    return row.cells;
+}
+
+void PrintoutCache::FormatRow(Row& row, const EquationSystem& system, int r)
+{
     row.cells.resize(static_cast<std::size_t>(system.Columns()));
-    for (int c = 1; c <= system.Columns(); ++c) {
-        Cell& cell = row.cells[static_cast<std::size_t>(c - 1)];
-        if (system.InDoubles())
-            FormatRounded(cell, system.Value(r, c), system.RoundedNumerator(r, c), system.RoundedDenominator(r, c));
-        else
-            FormatExact(cell, system.Numerator(r, c), system.Denominator(r, c));
-    }
+    row.sources.resize(row.cells.size());
+    if (system.InDoubles())
+        FormatRoundedRow(row, system, r);
+    else
+        FormatExactRow(row, system, r);
     row.cellWidths.resize(row.cells.size());
     for (std::size_t c = 0; c < row.cells.size(); ++c) row.cellWidths[c] = row.cells[c].width;
     row.cellStamp = system.RowStamp(r);
     row.cellsValid = true;
     row.measureAgain = true;
-    return row.cells;
 }
 
 const std::vector<int>& PrintoutCache::Widths(const EquationSystem& system, int r)

@@ -67,16 +67,41 @@ public:
     const std::vector<int>& PreviousColumnWidths() const { return previousWidths_; }
 
 private:
+    // An exact number as a cell remembers it: sign and limbs when it has at
+    // most 128 bits, as every number has that the printout shows more than
+    // once; a longer one (size 0) is formatted every time.
+    struct NumberKey {
+        static constexpr std::size_t capacity = 16 / sizeof(boost::multiprecision::limb_type);
+        boost::multiprecision::limb_type limbs[capacity] = {};
+        unsigned size = 0;
+        bool negative = false;
+    };
+    static NumberKey KeyOf(const Integer& number);
+    static bool Same(const NumberKey& a, const NumberKey& b);  // false for a longer number
+    // What a cell was last formatted from, so that the cells of a changed row
+    // whose entries stayed as they were keep their texts: the exact
+    // numerator and denominator, or in doubles the value and the rounded
+    // numerator and denominator.
+    struct Source {
+        NumberKey numerator, denominator;
+        bool inDoubles = false;
+        double value = 0, roundedNumerator = 0, roundedDenominator = 0;
+    };
     struct Row {
         std::uint64_t cellStamp = 0, linesStamp = 0, linesWidths = 0;
         bool cellsValid = false, linesValid = false;
         // cellWidths differ from measured, which ColumnWidths counted
         bool measureAgain = true;
         std::vector<Cell> cells;
+        std::vector<Source> sources;
         std::vector<int> cellWidths;
         std::vector<int> measured;
         Span lines;
     };
+    static void FormatRow(Row& row, const EquationSystem& system, int r);
+    static void FormatExactRow(Row& row, const EquationSystem& system, int r);
+    static void FormatRoundedRow(Row& row, const EquationSystem& system, int r);
+    void NewRows(const EquationSystem& system);
     Row& RowOf(const EquationSystem& system, int r);
     Row* RowWithLines(const EquationSystem& system, int r);
     void MeasureChangedRow(Row& row, std::vector<bool>& narrowed);

@@ -70,8 +70,16 @@ TEST(FixedText, PrintfStyleWithoutMinusZero)
         {-1e-12, 10, "0.0000000000"}, {-4, 0, "-4"}, {4.25, 0, "4"}, {12, 0, "12"}, {-12, 0, "-12"}, {2.5, 0, "2"}, {3.5, 0, "4"},
         {1000.0 / 3, 10, "333.3333333333"}, {-0.5, 10, "-0.5000000000"}, {1234567.0, 0, "1234567"},
         {1e25, 0, "10000000000000000905969664"},
+        {std::numeric_limits<double>::quiet_NaN(), 0, "nan"}, {-std::numeric_limits<double>::quiet_NaN(), 10, "-nan"},
+        {std::numeric_limits<double>::infinity(), 10, "inf"}, {-std::numeric_limits<double>::infinity(), 0, "-inf"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FixedText(c.x, c.decimals), c.text) << c.x;
+    for (const Case& c : cases) {
+        EXPECT_EQ(FixedText(c.x, c.decimals), c.text) << c.x;
+        // a cell's text, which held a longer one
+        std::string text(40, '7');
+        AssignFixedText(text, c.x, c.decimals);
+        EXPECT_EQ(text, c.text) << c.x;
+    }
 }
 
 // The doubles of a run that went on after "Ja" are printed without the C
@@ -82,6 +90,11 @@ TEST(FixedText, SameAsPrintfForDoublesOfEveryMagnitude)
     std::mt19937_64 random(64);
     std::vector<double> numbers = {0.5, 1.5, 2.5, -2.5, 0.125, 2.675, 1e-320, -1e-320, 1e300, -1.7976931348623157e308,
                                    4503599627370495.5, 9007199254740993.0, 0.1, 123456789.00000000005};
+    // whole doubles from 2^53 on, around the borders of machine words: 2^53,
+    // 10^19, 2^64, 10^38, 2^128
+    for (double border : {0x1p53, 1e19, 0x1p64, 1e38, 0x1p128})
+        for (double x : {std::nextafter(border, 0.0), border, std::nextafter(border, 1e300)})
+            numbers.insert(numbers.end(), {x, -x});
     for (int i = 0; i < 2000; ++i) {
         const double mantissa = std::uniform_real_distribution<double>(-10, 10)(random);
         const int exponent = std::uniform_int_distribution<int>(-14, 40)(random);
@@ -94,26 +107,34 @@ TEST(FixedText, SameAsPrintfForDoublesOfEveryMagnitude)
             std::string want = expected;
             if (want[0] == '-' && want.find_first_not_of("-0.") == std::string::npos) want.erase(0, 1);
             EXPECT_EQ(FixedText(x, decimals), want) << x;
+            std::string text(20, '9');
+            AssignFixedText(text, x, decimals);
+            EXPECT_EQ(text, want) << x;
         }
     }
 }
 
-// Two-limb numbers are written from machine words: around the limb border,
-// around powers of ten (where the low 19 digits have leading zeros) and up to
-// 2^128 - 1; Boost's own text is the independent answer.
-TEST(DigitsOf, TwoLimbNumbersAsBoostWritesThem)
+// Numbers up to two limbs are written from machine words, a word eight
+// digits at a time: around every power of ten (where a piece has leading
+// zeros or one digit more), around the limb border and up to 2^128 and past
+// it; Boost's own text is the independent answer.
+TEST(DigitsOf, MachineWordsAsBoostWritesThem)
 {
     namespace mp = boost::multiprecision;
-    std::vector<Integer> numbers;
+    std::vector<Integer> numbers = {0, 9, 10, 99, 100};
     const Integer limb = Integer(1) << 64;
     for (int d = -2; d <= 2; ++d) numbers.push_back(limb + d);
-    for (int e = 19; e <= 38; ++e)
+    for (int e = 1; e <= 39; ++e)
         for (int d = -1; d <= 1; ++d) numbers.push_back(mp::pow(Integer(10), static_cast<unsigned>(e)) + d);
-    numbers.push_back((Integer(1) << 128) - 1);
+    for (int d = -1; d <= 1; ++d) numbers.push_back((Integer(1) << 128) + d);
     numbers.push_back(limb * 7 + 5);
+    numbers.push_back(Integer("12345678901234567890"));
     for (const Integer& n : numbers) {
         EXPECT_EQ(DigitsOf(n), n.str());
-        EXPECT_EQ(DecimalText(-n), "-" + n.str());
+        EXPECT_EQ(DecimalText(-n), n.is_zero() ? "0" : "-" + n.str());
+        std::string text = "a";
+        AppendDigitsOf(text, n);
+        EXPECT_EQ(text, "a" + n.str());
     }
 }
 

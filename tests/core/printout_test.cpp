@@ -109,8 +109,9 @@ void ExpectFreshPrintouts(Calculation& run, detail::RunStages& stages, const std
 
 // A printout copies the lines of every row that has not changed since the
 // last one, so each operation on the matrix must renew the stamps of the rows
-// it changes: after every step the printout reads as the first printout of a
-// run that has the same matrix.
+// it changes, and of a changed row formats only the entries that changed:
+// after every step the printout reads as the first printout of a run that
+// has the same matrix.
 TEST(PrintMatrix, AfterEveryRowOperationAsAFreshPrintout)
 {
     RecordingHost host("");
@@ -132,8 +133,12 @@ TEST(PrintMatrix, AfterEveryRowOperationAsAFreshPrintout)
         {"ReduceMatrix", [](EquationSystem& s) { s.ReduceMatrix(); }},
         {"AddMultipleOfRow", [](EquationSystem& s) { s.AddMultipleOfRow(3, 1, Integer(-1), Integer(2)); }},
         {"ExchangeRows", [](EquationSystem& s) { s.ExchangeRows(1, 3); }},
+        // a 0 is as wide as its denominator, which can change while it stays 0
+        {"SetEntry 0 over a denominator", [](EquationSystem& s) { s.SetEntry(1, 3, {0, 12345}); }},
+        {"SetEntry 0 over another denominator", [](EquationSystem& s) { s.SetEntry(1, 3, {0, 7}); }},
         {"SwitchToDoubles", [](EquationSystem& s) { s.SwitchToDoubles(); }},
         {"MultiplyRow in doubles", [](EquationSystem& s) { s.MultiplyRow(2, 5.0, 3.0); }},
+        {"MultiplyRow in doubles widening the denominator of a 0", [](EquationSystem& s) { s.MultiplyRow(1, 1.0, 1000.0); }},
         {"AddMultipleOfRow in doubles", [](EquationSystem& s) { s.AddMultipleOfRow(1, 2, 1.0, 7.0); }},
         {"ReduceRow in doubles", [](EquationSystem& s) { s.ReduceRow(1); }},
         {"ExchangeRows in doubles", [](EquationSystem& s) { s.ExchangeRows(2, 3); }},
