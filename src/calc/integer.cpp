@@ -21,14 +21,57 @@ bool SmallMagnitude(const Integer& number, std::uint64_t& magnitude)
     return true;
 }
 
+constexpr char digitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void PutPair(char* at, std::uint32_t value) { std::memcpy(at, digitPairs + 2 * value, 2); }  // value < 100
+
+// The 8 digits of value below 10^8, with leading zeros.
+void PutEight(char* at, std::uint32_t value)
+{
+    const std::uint32_t high = value / 10000, low = value % 10000;
+    PutPair(at, high / 100);
+    PutPair(at + 2, high % 100);
+    PutPair(at + 4, low / 100);
+    PutPair(at + 6, low % 100);
+}
+
+// The digits of a machine word, ending at end; returns where they begin.
+// Eight digits at a time from 32-bit pieces, which have no long chain of
+// 64-bit divisions by 100 (the printout writes tens of thousands of them).
+char* PutWordDigits(char* end, std::uint64_t value)
+{
+    while (value >= 100000000) {
+        end -= 8;
+        PutEight(end, static_cast<std::uint32_t>(value % 100000000));
+        value /= 100000000;
+    }
+    auto rest = static_cast<std::uint32_t>(value);
+    for (; rest >= 100; rest /= 100) {
+        end -= 2;
+        PutPair(end, rest % 100);
+    }
+    if (rest >= 10) {
+        end -= 2;
+        PutPair(end, rest);
+    } else {
+        *--end = static_cast<char>('0' + rest);
+    }
+    return end;
+}
+
 // Writes the 19 digits of value below 10^19, with leading zeros; returns
 // the end.
 char* AppendPadded(char* at, std::uint64_t value)
 {
-    for (int i = 18; i >= 0; --i) {
-        at[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
+    PutEight(at + 11, static_cast<std::uint32_t>(value % 100000000));
+    value /= 100000000;
+    PutEight(at + 3, static_cast<std::uint32_t>(value % 100000000));
+    const auto top = static_cast<std::uint32_t>(value / 100000000);  // below 1000
+    at[0] = static_cast<char>('0' + top / 100);
+    PutPair(at + 1, top % 100);
     return at + 19;
 }
 
@@ -132,51 +175,6 @@ Integer DivideOutGcd(Integer& a, Integer& b)
     return g;
 }
 
-namespace {
-
-constexpr char digitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-void PutPair(char* at, std::uint32_t value) { std::memcpy(at, digitPairs + 2 * value, 2); }  // value < 100
-
-// The 8 digits of value below 10^8, with leading zeros.
-void PutEight(char* at, std::uint32_t value)
-{
-    const std::uint32_t high = value / 10000, low = value % 10000;
-    PutPair(at, high / 100);
-    PutPair(at + 2, high % 100);
-    PutPair(at + 4, low / 100);
-    PutPair(at + 6, low % 100);
-}
-
-// The digits of a machine word, ending at end; returns where they begin.
-// Eight digits at a time from 32-bit pieces, which have no long chain of
-// 64-bit divisions by 100 (the printout writes tens of thousands of them).
-char* PutWordDigits(char* end, std::uint64_t value)
-{
-    while (value >= 100000000) {
-        end -= 8;
-        PutEight(end, static_cast<std::uint32_t>(value % 100000000));
-        value /= 100000000;
-    }
-    auto rest = static_cast<std::uint32_t>(value);
-    for (; rest >= 100; rest /= 100) {
-        end -= 2;
-        PutPair(end, rest % 100);
-    }
-    if (rest >= 10) {
-        end -= 2;
-        PutPair(end, rest);
-    } else {
-        *--end = static_cast<char>('0' + rest);
-    }
-    return end;
-}
-
-}  // namespace
-
 void AppendDigitsOf(std::string& out, const Integer& number)
 {
     std::uint64_t small;
@@ -191,8 +189,8 @@ void AppendDigitsOf(std::string& out, const Integer& number)
         // below 2^128, the exact numbers up to the large-coefficient
         // question: the low 19 digits and the rest, each from a machine word
         constexpr std::uint64_t tenTo19 = 10000000000000000000ULL;
-        const mp::limb_type* limbs = number.backend().limbs();
-        const Wide magnitude = (static_cast<Wide>(limbs[1]) << 64) | limbs[0];
+        Wide magnitude = 0;
+        WideMagnitude(number, magnitude);
         const Wide high = magnitude / tenTo19;
         const auto low = static_cast<std::uint64_t>(magnitude % tenTo19);
         char buffer[48];
