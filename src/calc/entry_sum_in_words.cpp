@@ -16,12 +16,7 @@ bool ReadWide(const Integer& number, WideSigned& out)
 Wide Cancel(Wide& x, Wide& y)
 {
     if (x == 1 || y == 1) return 1;
-    const Wide g = WideGcd(x, y);
-    if (g != 1) {
-        x = WideQuotient(x, g);
-        y = WideQuotient(y, g);
-    }
-    return g;
+    return DivideOutWideGcd(x, y);
 }
 
 // x + y, unless its magnitude needs more than 128 bits.

@@ -4,9 +4,10 @@
 
 namespace lingls {
 
-double GcdOf(double a, double b)
+namespace {
+
+inline double EuclidInDoubles(double a, double b)
 {
-    if (a == 0.0 || b == 0.0) return 0.0;
     a = std::fabs(a);
     b = std::fabs(b);
     double r;
@@ -18,6 +19,29 @@ double GcdOf(double a, double b)
         a = r;
     } while (r > 0.000001);  // also ends on NaN
     return b;
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+// Each step waits for the one before, and the plain x86-64 instructions have
+// no rounding down of a double: the compiler builds one of several
+// conversions, which doubles the time of a step.  With SSE4.1 it is one
+// instruction of the same result.
+__attribute__((target("sse4.1"))) double EuclidWithRounding(double a, double b) { return EuclidInDoubles(a, b); }
+
+double Euclid(double a, double b)
+{
+    return __builtin_cpu_supports("sse4.1") ? EuclidWithRounding(a, b) : EuclidInDoubles(a, b);
+}
+#else
+double Euclid(double a, double b) { return EuclidInDoubles(a, b); }
+#endif
+
+}  // namespace
+
+double GcdOf(double a, double b)
+{
+    if (a == 0.0 || b == 0.0) return 0.0;
+    return Euclid(a, b);
 }
 
 void ReduceFraction(Integer& numerator, Integer& denominator)

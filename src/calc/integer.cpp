@@ -161,10 +161,10 @@ Integer DivideOutGcd(Integer& a, Integer& b)
     if ((SmallMagnitude(a, word) && word == 1) || (SmallMagnitude(b, word) && word == 1)) return 1;
     Wide x = 0, y = 0;
     if (WideMagnitude(a, x) && WideMagnitude(b, y)) {
-        const Wide g = WideGcd(x, y);
+        const Wide g = DivideOutWideGcd(x, y);
         if (g == 1) return 1;
-        SetWide(a, WideQuotient(x, g), a.sign() < 0);
-        SetWide(b, WideQuotient(y, g), b.sign() < 0);
+        SetWide(a, x, a.sign() < 0);
+        SetWide(b, y, b.sign() < 0);
         return IntegerOfWide(g);
     }
     Integer g = GcdOfIntegers(a, b);

@@ -57,5 +57,7 @@ inline Wide WideQuotient(Wide x, Wide divisor)
 // Greatest common divisor of u, v > 0.
 std::uint64_t WordGcd(std::uint64_t u, std::uint64_t v);
 Wide WideGcd(Wide u, Wide v);
+// x and y (both > 0) divided by their gcd, which is returned.
+Wide DivideOutWideGcd(Wide& x, Wide& y);
 
 }  // namespace lingls

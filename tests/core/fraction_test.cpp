@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -60,6 +62,81 @@ TEST(ReduceFraction, NearlyWholeNumeratorFromDecimalInput)
     EXPECT_NEAR(numerator, 7, 1e-9);
     EXPECT_NEAR(denominator, 50, 1e-9);
     EXPECT_NEAR(value, 0.14, 1e-15);
+}
+
+// The reduction in doubles as it was first written, with the rounding down
+// of the library: whatever instructions the reduction uses now, every bit of
+// its numerator, denominator and value must stay the same.
+void ReduceFractionAsWritten(double& value, double& numerator, double& denominator)
+{
+    double g = 0.0;
+    if (numerator != 0.0 && denominator != 0.0) {
+        double a = std::fabs(numerator), b = std::fabs(denominator), r;
+        do {
+            r = b - std::floor(b / a) * a;
+            b = a;
+            a = r;
+        } while (r > 0.000001);
+        g = b;
+    }
+    if (g != 0.0) {
+        numerator /= g;
+        denominator /= g;
+    }
+    value = numerator / denominator;
+}
+
+std::uint64_t BitsOf(double x)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+// Edge values of doubles (both zeros, the smallest ones, the tolerance,
+// whole numbers at the borders of the exact ones, the largest, infinity,
+// NaN) against one another, then random pairs of every exponent and of whole
+// numbers near 2^53, and fractions as the elimination forms them.
+TEST(ReduceFraction, EveryBitAsFirstWritten)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> edges = {
+        0.0, -0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(), 1e-7, 0.000001,
+        std::nextafter(0.000001, 1.0), 0.5, 1, 3, 1.0 / 3, 10, 4.25, 0x1p52 - 1, 0x1p52, 0x1p52 + 1, 0x1p53 - 1,
+        0x1p53, 0x1p53 + 2, 0x1p63, 0x1p64, 1e22, 1e300, std::numeric_limits<double>::max(), inf,
+        std::numeric_limits<double>::quiet_NaN()};
+    std::vector<std::pair<double, double>> pairs;
+    for (double a : edges)
+        for (double b : edges) {
+            pairs.push_back({a, b});
+            pairs.push_back({-a, b});
+        }
+    std::mt19937_64 random(53);
+    std::uniform_int_distribution<int> exponent(-60, 300);
+    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+    const auto anyDouble = [&]() { return std::ldexp(mantissa(random), exponent(random)); };
+    const auto nearExact = [&]() { return 0x1p53 - static_cast<double>(random() % 100000); };
+    const auto whole = [&]() { return static_cast<double>(random() >> (random() % 64)); };
+    for (int i = 0; i < 20000; ++i) {
+        pairs.push_back({anyDouble(), anyDouble()});
+        pairs.push_back({nearExact(), nearExact()});
+        pairs.push_back({-whole(), whole() + 1});
+        // a d q + c p b over b d q, of whole numbers of up to 40 bits
+        const double a = whole(), b = whole() + 1, c = whole(), d = whole() + 1, p = whole(), q = whole() + 1;
+        pairs.push_back({a * (d * q) + (c * p) * b, b * (d * q)});
+    }
+    int reduced = 0;
+    for (const auto& [n, d] : pairs) {
+        double value = 7, numerator = n, denominator = d;
+        double wantValue = 7, wantNumerator = n, wantDenominator = d;
+        ReduceFraction(value, numerator, denominator);
+        ReduceFractionAsWritten(wantValue, wantNumerator, wantDenominator);
+        EXPECT_EQ(BitsOf(numerator), BitsOf(wantNumerator)) << n << "/" << d;
+        EXPECT_EQ(BitsOf(denominator), BitsOf(wantDenominator)) << n << "/" << d;
+        EXPECT_EQ(BitsOf(value), BitsOf(wantValue)) << n << "/" << d;
+        if (wantNumerator != n) ++reduced;
+    }
+    EXPECT_GT(reduced, 20000);  // the table must not be mostly fractions left alone
 }
 
 TEST(FixedText, PrintfStyleWithoutMinusZero)

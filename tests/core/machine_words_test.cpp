@@ -5,6 +5,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,6 +62,60 @@ TEST(WideGcd, AgreesWithBoost)
         EXPECT_EQ(IntegerOf(WideGcd(WideOf(b), WideOf(a))), want) << b << ", " << a;
         if (a < limb && b < limb) {
             EXPECT_EQ(WordGcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b)), want) << a << ", " << b;
+        }
+    }
+}
+
+// Pairs of every two bit lengths up to 128, odd and even, with and without
+// a common factor, so that each border (one word, two words, one number a
+// word, one dividing the other) is crossed on both sides.
+std::vector<std::pair<Integer, Integer>> PairsOfEveryLength()
+{
+    std::mt19937_64 random(127);
+    const auto ofLength = [&random](unsigned bits) {
+        const Integer x = Integer(random()) << 64 | random();
+        return Integer(x >> (128 - bits) | Integer(1) << (bits - 1));
+    };
+    std::vector<std::pair<Integer, Integer>> pairs;
+    for (unsigned i = 1; i <= 128; ++i)
+        for (unsigned j = 1; j <= i; ++j) {
+            const Integer a = ofLength(i), b = ofLength(j);
+            pairs.push_back({a, b});
+            pairs.push_back({a | 1, b | 1});
+            pairs.push_back({a, a});
+            if (i + j <= 128) {
+                pairs.push_back({a * b, b});  // b divides
+                pairs.push_back({(a * b) << (128 - i - j), b << (128 - i - j)});
+            }
+            if (j <= 64 && i <= 64) pairs.push_back({a * ofLength(64 - i + 1) % twoLimbs, b * ofLength(64 - j + 1)});
+        }
+    return pairs;
+}
+
+TEST(WordGcd, AgreesWithTheLibraryAtEveryLength)
+{
+    for (const auto& [a, b] : PairsOfEveryLength()) {
+        if (a >= limb || b >= limb) continue;
+        const auto x = static_cast<std::uint64_t>(a), y = static_cast<std::uint64_t>(b);
+        EXPECT_EQ(WordGcd(x, y), std::gcd(x, y)) << x << ", " << y;
+        EXPECT_EQ(WordGcd(y, x), std::gcd(x, y)) << y << ", " << x;
+    }
+}
+
+// Both numbers come back divided by the gcd, in either order: the gcd's
+// first remainder gives one of the quotients when it leaves nothing.
+TEST(DivideOutWideGcd, QuotientsAndGcdAtEveryLength)
+{
+    auto pairs = PairsOfEveryLength();
+    pairs.insert(pairs.end(), {{1, 1}, {1, twoLimbs - 1}, {limb, 1}, {limb - 1, limb - 1}, {twoLimbs - 1, limb - 1},
+                               {twoLimbs - 1, limb + 1}, {Integer(1) << 127, Integer(1) << 64}, {limb * 6, limb * 4}});
+    for (const auto& [a, b] : pairs) {
+        const Integer g = mp::gcd(a, b);
+        for (const auto& [first, second] : {std::pair(a, b), std::pair(b, a)}) {
+            Wide x = WideOf(first), y = WideOf(second);
+            EXPECT_EQ(IntegerOf(DivideOutWideGcd(x, y)), g) << first << ", " << second;
+            EXPECT_EQ(IntegerOf(x), first / g) << first << ", " << second;
+            EXPECT_EQ(IntegerOf(y), second / g) << first << ", " << second;
         }
     }
 }
