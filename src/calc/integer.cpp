@@ -182,7 +182,9 @@ void AppendDigitsOf(std::string& out, const Integer& number)
         char buffer[20];
         char* const end = buffer + sizeof buffer;
         char* const start = PutWordDigits(end, small);
-        out.append(start, end);
+        // from a pointer and a count, not from two iterators, which append
+        // through the general replace
+        out.append(start, static_cast<std::size_t>(end - start));
         return;
     }
     if (sizeof(mp::limb_type) == 8 && number.backend().size() == 2) {
@@ -191,8 +193,8 @@ void AppendDigitsOf(std::string& out, const Integer& number)
         constexpr std::uint64_t tenTo19 = 10000000000000000000ULL;
         Wide magnitude = 0;
         WideMagnitude(number, magnitude);
-        const Wide high = magnitude / tenTo19;
-        const auto low = static_cast<std::uint64_t>(magnitude % tenTo19);
+        const Wide high = magnitude / tenTo19;  // one call of the 128-bit division, not two
+        const auto low = static_cast<std::uint64_t>(magnitude - high * tenTo19);
         char buffer[48];
         char* end = buffer;
         if (high >= tenTo19) {
@@ -202,7 +204,7 @@ void AppendDigitsOf(std::string& out, const Integer& number)
             end = std::to_chars(end, buffer + sizeof buffer, static_cast<std::uint64_t>(high)).ptr;
         }
         end = AppendPadded(end, low);
-        out.append(buffer, end);
+        out.append(buffer, static_cast<std::size_t>(end - buffer));
         return;
     }
     out += Integer(mp::abs(number)).str();

@@ -151,22 +151,25 @@ void AppendRowBlock(std::string& out, const std::vector<PrintoutCache::Cell>& ce
 // reached after the first row at which the running maximum exceeds
 // maxUnaskedNumberWidth, where the question interrupts the measuring (-1
 // where it never does): the width of that row's cell, since the maximum was
-// within the bound before it.  It is
-// needed only while the question has not been asked.
+// within the bound before it.  It is needed only while the question has not
+// been asked, and is empty where it interrupts no column.  full are the
+// cache's widths, which stay as they are until the next printout: no copy
+// is made of them for every printout.
 struct ColumnWidths {
-    std::vector<int> full, partial;
+    const std::vector<int>& full;
+    std::vector<int> partial;
     bool questionDue = false;
 };
 
 ColumnWidths MeasureColumns(PrintoutCache& printout, const EquationSystem& system, bool withPartial)
 {
-    const auto columns = static_cast<std::size_t>(system.Columns());
-    ColumnWidths widths{printout.ColumnWidths(system), std::vector<int>(columns, -1), false};
+    ColumnWidths widths{printout.ColumnWidths(system), {}, false};
     widths.questionDue = std::any_of(widths.full.begin(), widths.full.end(), [](int w) { return w > maxUnaskedNumberWidth; });
     if (!widths.questionDue || !withPartial) return widths;
+    widths.partial.assign(widths.full.size(), -1);
     for (int r = 1; r <= system.EquationCount(); ++r) {
         const std::vector<int>& row = printout.Widths(system, r);
-        for (std::size_t c = 0; c < columns; ++c)
+        for (std::size_t c = 0; c < widths.full.size(); ++c)
             if (row[c] > maxUnaskedNumberWidth && widths.partial[c] < 0) widths.partial[c] = row[c];
     }
     return widths;
@@ -316,14 +319,15 @@ void Calculation::AppendRowAskingQuestion(int r, const std::vector<int>& full, c
     std::string topLine, middleLine, bottomLine;
     for (int c = 1; c <= system.Columns(); ++c) {
         if (abortFlag) continue;
-        int w = full[static_cast<std::size_t>(c - 1)];
-        if (!largeCoefficientAsked && partial[static_cast<std::size_t>(c - 1)] >= 0) {
-            w = partial[static_cast<std::size_t>(c - 1)];
+        const auto i = static_cast<std::size_t>(c - 1);
+        int w = full[i];
+        if (!largeCoefficientAsked && !partial.empty() && partial[i] >= 0) {
+            w = partial[i];
             AskLargeCoefficientQuestion();
         }
         columnWidth = w;
         if (abortFlag) continue;
-        AppendCell(topLine, middleLine, bottomLine, cells[static_cast<std::size_t>(c - 1)], w);
+        AppendCell(topLine, middleLine, bottomLine, cells[i], w);
     }
     AppendLines(protocolText, topLine, middleLine, bottomLine);
 }

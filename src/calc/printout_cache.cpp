@@ -56,11 +56,17 @@ PrintoutCache::NumberKey PrintoutCache::KeyOf(const Integer& number)
     return key;
 }
 
-bool PrintoutCache::Same(const NumberKey& a, const NumberKey& b)
+// Read from the number in place: a key made on the stack and read back at
+// once in other pieces stalls at every cell.
+bool PrintoutCache::Same(const NumberKey& key, const Integer& number)
 {
-    bool same = a.size != 0 && a.size == b.size && a.negative == b.negative;
-    for (std::size_t i = 0; i < NumberKey::capacity; ++i) same = same && a.limbs[i] == b.limbs[i];
-    return same;
+    const auto& backend = number.backend();
+    const unsigned size = backend.size();
+    if (key.size == 0 || key.size != size || key.negative != backend.sign()) return false;
+    const auto* limbs = backend.limbs();
+    for (unsigned i = 0; i < size; ++i)
+        if (key.limbs[i] != limbs[i]) return false;
+    return true;
 }
 
 // A row operation leaves the entries of the columns where the other row has
@@ -72,12 +78,11 @@ void PrintoutCache::FormatExactRow(Row& row, const EquationSystem& system, int r
         const int c = static_cast<int>(i) + 1;
         const Integer& p = system.Numerator(r, c);
         const Integer& q = system.Denominator(r, c);
-        const NumberKey numerator = KeyOf(p), denominator = KeyOf(q);
         Source& source = row.sources[i];
-        if (Same(source.numerator, numerator) && Same(source.denominator, denominator)) continue;
+        if (Same(source.numerator, p) && Same(source.denominator, q)) continue;
         FormatExact(row.cells[i], p, q);
-        source.numerator = numerator;
-        source.denominator = denominator;
+        source.numerator = KeyOf(p);
+        source.denominator = KeyOf(q);
     }
 }
 

@@ -77,7 +77,7 @@ private:
         bool negative = false;
     };
     static NumberKey KeyOf(const Integer& number);
-    static bool Same(const NumberKey& a, const NumberKey& b);  // false for a longer number
+    static bool Same(const NumberKey& key, const Integer& number);  // false for a longer number
     // What a cell was last formatted from, so that the cells of a changed row
     // whose entries stayed as they were keep their texts: the exact
     // numerator and denominator, or in doubles the value and the rounded

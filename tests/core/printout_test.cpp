@@ -146,6 +146,33 @@ TEST(PrintMatrix, AfterEveryRowOperationAsAFreshPrintout)
     EXPECT_TRUE(host.Dialogs().empty());
 }
 
+// A cell of a changed row keeps its texts only while its numerator and
+// denominator are the same numbers: each step changes one of them in a way
+// that leaves every width as it was, so only the texts tell.
+TEST(PrintMatrix, CellsKeepTheirTextsForTheSameNumbersOnly)
+{
+    RecordingHost host("");
+    Calculation run;
+    detail::RunStages stages(run, host);
+    const Integer twoTo64 = Integer(1) << 64;
+    const Integer twoTo65 = Integer(1) << 65;  // both 20 digits with 5 added
+    stages.System() = SystemOf({
+        {{5, 1}, {3, 7}, {twoTo64 + 5, 1}, {1, 1}},
+        {{99, 1}, {99, 99}, {Integer("99999999999999999999"), 1}, {1, 1}},
+    });
+    stages.PrintMatrix();
+    ExpectFreshPrintouts(run, stages, {
+        {"the sign", [](EquationSystem& s) { s.SetEntry(1, 1, {-5, 1}); }},
+        {"numerator and denominator exchanged", [](EquationSystem& s) { s.SetEntry(1, 2, {7, 3}); }},
+        {"the denominator alone", [](EquationSystem& s) { s.SetEntry(1, 2, {7, 4}); }},
+        {"the high limb alone", [&](EquationSystem& s) { s.SetEntry(1, 3, {twoTo65 + 5, 1}); }},
+        {"the sign of a number of two limbs", [&](EquationSystem& s) { s.SetEntry(1, 3, {-(twoTo65 + 5), 1}); }},
+        {"the low limb alone", [&](EquationSystem& s) { s.SetEntry(1, 3, {-(twoTo65 + 6), 1}); }},
+        {"from two limbs to one", [&](EquationSystem& s) { s.SetEntry(1, 3, {-Integer("12345678901234567890"), 1}); }},
+    });
+    EXPECT_TRUE(host.Dialogs().empty());
+}
+
 // The rows that did not change are printed anew when a column's width
 // changes: with the blanks in front of each of their cells made to fit.
 TEST(PrintMatrix, ColumnsWideningAndNarrowingAsAFreshPrintout)
