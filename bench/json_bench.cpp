@@ -1,6 +1,6 @@
 // The output side of lingls-cli on the 26-equation system: the protocol as
-// the plain output scans it, the whole JSON object, and the keys of the check
-// alone.  The run itself happens once, before the timing.
+// the plain output scans it, the whole JSON object, its protocol key alone and
+// the keys of the check alone.  The run itself happens once, before the timing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -48,6 +48,17 @@ void BM_Json(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Result26().protocol.size()));
 }
 BENCHMARK(BM_Json)->Unit(benchmark::kMillisecond);
+
+// The protocol key alone: what the JSON output does with the protocol, to
+// set against BM_PlainProtocol.
+void BM_JsonProtocol(benchmark::State& state)
+{
+    lingls::RunResult protocolOnly;
+    protocolOnly.protocol = Result26().protocol;
+    for (auto _ : state) lingls::WriteJson(Null(), protocolOnly);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * protocolOnly.protocol.size()));
+}
+BENCHMARK(BM_JsonProtocol)->Unit(benchmark::kMillisecond);
 
 void BM_CheckKeys(benchmark::State& state)
 {

@@ -1,15 +1,14 @@
 #include "calc/json_output.h"
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
 
 #include "calc/answer_names.h"
-#include "calc/byte_blocks.h"
 #include "calc/classroom_json.h"
 #include "calc/cp1252.h"
+#include "calc/json_plain_copy.h"
 
 namespace lingls {
 namespace {
@@ -38,9 +37,9 @@ public:
     {
         Raw("\"");
         while (!bytes.empty()) {
-            if (Room() < 16) Flush();  // room for a whole block, so that every round copies
+            if (Room() < 256) Flush();  // room for whole rounds of the copy
             bytes.remove_prefix(CopyPlain(bytes));
-            if (!bytes.empty() && !IsPlain(bytes.front())) {
+            if (!bytes.empty() && !IsJsonPlain(bytes.front())) {
                 Escaped(static_cast<unsigned char>(bytes.front()));
                 bytes.remove_prefix(1);
             }
@@ -60,61 +59,16 @@ private:
 
     std::size_t Room() const { return capacity - used_; }
 
-    static bool IsPlain(char c)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
-    }
-
-    // Copies the IsPlain bytes at the start, as many as there is room for,
-    // and returns their number.
+    // Copies the IsJsonPlain bytes and the line feeds at the start, as many as
+    // there is room for, and returns the number of bytes read.
     std::size_t CopyPlain(std::string_view bytes)
     {
+        const char* in = bytes.data();
         char* out = buffer_.get() + used_;
-        const std::size_t limit = std::min(bytes.size(), Room());
-        std::size_t i = CopyPlainBlocks(bytes.data(), limit, out);
-        // the rest of a block, and the byte where a big-endian processor's
-        // FirstMarked stopped
-        while (i < limit && IsPlain(bytes[i])) {
-            out[i] = bytes[i];
-            ++i;
-        }
-        used_ += i;
-        return i;
+        CopyJsonPlain(in, in + bytes.size(), out, buffer_.get() + capacity);
+        used_ = static_cast<std::size_t>(out - buffer_.get());
+        return static_cast<std::size_t>(in - bytes.data());
     }
-
-    // Copies whole blocks of 16 bytes up to the first marked byte and
-    // returns its position, or where the whole blocks end.  Each block is
-    // stored before it is tested, so that the text is read once: four at a
-    // time, and the marks of the four tell which one ends the stretch.
-    static std::size_t CopyPlainBlocks(const char* in, std::size_t size, char* out)
-    {
-        std::size_t i = 0;
-        for (; i + 64 <= size; i += 64) {
-            const ByteBlock a = BlockAt(in + i), b = BlockAt(in + i + 16), c = BlockAt(in + i + 32),
-                            d = BlockAt(in + i + 48);
-            std::memcpy(out + i, &a, 16);
-            std::memcpy(out + i + 16, &b, 16);
-            std::memcpy(out + i + 32, &c, 16);
-            std::memcpy(out + i + 48, &d, 16);
-            const ByteBlock marks[4] = {Marks(a), Marks(b), Marks(c), Marks(d)};
-            if (FirstMarked(marks[0] | marks[1] | marks[2] | marks[3]) == 16) continue;
-            for (const ByteBlock& m : marks) {
-                if (const std::size_t first = FirstMarked(m); first < 16) return i + first;
-                i += 16;
-            }
-        }
-        for (; i + 16 <= size; i += 16) {
-            const ByteBlock block = BlockAt(in + i);
-            std::memcpy(out + i, &block, 16);
-            if (const std::size_t first = FirstMarked(Marks(block)); first < 16) return i + first;
-        }
-        return i;
-    }
-
-    // -1 for each byte that IsPlain is not: the bytes from 0x80 on are the
-    // negative ones, so one comparison finds them and the controls.
-    static ByteBlock Marks(ByteBlock block) { return (block < 0x20) | (block == '"') | (block == '\\'); }
 
     void Escaped(unsigned char byte)
     {
