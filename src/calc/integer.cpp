@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "calc/machine_words.h"
 
@@ -73,6 +74,47 @@ char* AppendPadded(char* at, std::uint64_t value)
     at[0] = static_cast<char>('0' + top / 100);
     PutPair(at + 1, top % 100);
     return at + 19;
+}
+
+constexpr bool wordLimbs = sizeof(mp::limb_type) == 8;
+
+// The magnitude in limbs (64 bits each, the lowest first) divided in place
+// by word > 0, from the top; returns the remainder.
+std::uint64_t DivideLimbsByWord(mp::limb_type* limbs, std::size_t size, std::uint64_t word)
+{
+    std::uint64_t remainder = 0;
+    for (std::size_t i = size; i-- > 0;) limbs[i] = DivideTwoWords(remainder, limbs[i], word, remainder);
+    return remainder;
+}
+
+// The remainder of the magnitude by word > 0.
+std::uint64_t RemainderByWord(const Integer& number, std::uint64_t word)
+{
+    if constexpr (!wordLimbs) return static_cast<std::uint64_t>(Integer(mp::abs(number)) % word);
+    const auto& backend = number.backend();
+    std::uint64_t remainder = 0;
+    for (std::size_t i = backend.size(); i-- > 0;) DivideTwoWords(remainder, backend.limbs()[i], word, remainder);
+    return remainder;
+}
+
+// The digits of a magnitude of more than two limbs: pieces of 19 digits from
+// the bottom, each the remainder of a division of the limbs by 10^19.
+void AppendLongDigits(std::string& out, const Integer& number)
+{
+    constexpr std::uint64_t tenTo19 = 10000000000000000000ULL;
+    const auto& backend = number.backend();
+    std::vector<mp::limb_type> limbs(backend.limbs(), backend.limbs() + backend.size());
+    std::vector<std::uint64_t> pieces;
+    pieces.reserve(limbs.size() * 64 / 63 + 1);  // 10^19 > 2^63
+    for (std::size_t size = limbs.size(); size > 0;) {
+        pieces.push_back(DivideLimbsByWord(limbs.data(), size, tenTo19));
+        while (size > 0 && limbs[size - 1] == 0) --size;
+    }
+    char top[20];
+    out.append(PutWordDigits(top + sizeof top, pieces.back()), top + sizeof top);
+    std::size_t at = out.size();
+    out.resize(at + 19 * (pieces.size() - 1));
+    for (std::size_t i = pieces.size() - 1; i-- > 0; at += 19) AppendPadded(out.data() + at, pieces[i]);
 }
 
 Integer IntegerOfWide(Wide value)
@@ -144,13 +186,17 @@ Integer LehmerGcd(Integer a, Integer b)
     return b.is_zero() ? a : GcdBelowTwoLimbs(std::move(a), b);
 }
 
+// number / divisor, which divides it.
 void DivideBy(Integer& number, const Integer& divisor)
 {
     std::uint64_t word;
-    if (SmallMagnitude(divisor, word))
-        number /= static_cast<mp::limb_type>(word);
-    else
+    if (!SmallMagnitude(divisor, word) || !wordLimbs) {
         number /= divisor;
+        return;
+    }
+    auto& backend = number.backend();
+    DivideLimbsByWord(backend.limbs(), backend.size(), word);
+    backend.normalize();
 }
 
 }  // namespace
@@ -207,7 +253,10 @@ void AppendDigitsOf(std::string& out, const Integer& number)
         out.append(buffer, static_cast<std::size_t>(end - buffer));
         return;
     }
-    out += Integer(mp::abs(number)).str();
+    if constexpr (wordLimbs)
+        AppendLongDigits(out, number);
+    else
+        out += Integer(mp::abs(number)).str();
 }
 
 std::string DigitsOf(const Integer& number)
@@ -255,9 +304,7 @@ Integer GcdOfIntegers(const Integer& a, const Integer& b)
     // would go on bit by bit through the long number)
     if (smallA || smallB) {
         const std::uint64_t word = smallA ? x : y;
-        const Integer remainder = (smallA ? b : a) % word;
-        std::uint64_t rest = 0;
-        SmallMagnitude(remainder, rest);
+        const std::uint64_t rest = RemainderByWord(smallA ? b : a, word);
         return rest == 0 ? word : WordGcd(word, rest);
     }
     Integer larger = mp::abs(a), smaller = mp::abs(b);

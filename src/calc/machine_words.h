@@ -46,6 +46,23 @@ inline bool WideProduct(Wide x, Wide y, Wide& product)
     return !__builtin_mul_overflow(x, y, &product);
 }
 
+// (high·2^64 + low) / divisor and its remainder, for high < divisor, where
+// the quotient fits a word: x86-64 divides that in one instruction, which
+// the library's 128-bit division (made for any quotient) does not use.
+inline std::uint64_t DivideTwoWords(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                    std::uint64_t& remainder)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    std::uint64_t quotient;
+    asm("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : [divisor] "rm"(divisor), "a"(low), "d"(high) : "cc");
+    return quotient;
+#else
+    const Wide dividend = static_cast<Wide>(high) << 64 | low;
+    remainder = static_cast<std::uint64_t>(dividend % divisor);
+    return static_cast<std::uint64_t>(dividend / divisor);
+#endif
+}
+
 // x / divisor for divisor > 0.
 inline Wide WideQuotient(Wide x, Wide divisor)
 {

@@ -192,20 +192,29 @@ TEST(FixedText, SameAsPrintfForDoublesOfEveryMagnitude)
 }
 
 // Numbers up to two limbs are written from machine words, a word eight
-// digits at a time: around every power of ten (where a piece has leading
-// zeros or one digit more), around the limb border and up to 2^128 and past
-// it; Boost's own text is the independent answer.
+// digits at a time, longer ones in pieces of 19 digits: around every power of
+// ten (where a piece has leading zeros or one digit more), around the limb
+// border and 2^128, pieces of zeros inside, and random numbers of up to 40
+// limbs; Boost's own text is the independent answer.
 TEST(DigitsOf, MachineWordsAsBoostWritesThem)
 {
     namespace mp = boost::multiprecision;
     std::vector<Integer> numbers = {0, 9, 10, 99, 100};
     const Integer limb = Integer(1) << 64;
     for (int d = -2; d <= 2; ++d) numbers.push_back(limb + d);
-    for (int e = 1; e <= 39; ++e)
+    for (int e = 1; e <= 120; ++e)
         for (int d = -1; d <= 1; ++d) numbers.push_back(mp::pow(Integer(10), static_cast<unsigned>(e)) + d);
     for (int d = -1; d <= 1; ++d) numbers.push_back((Integer(1) << 128) + d);
     numbers.push_back(limb * 7 + 5);
     numbers.push_back(Integer("12345678901234567890"));
+    numbers.push_back(mp::pow(Integer(10), 57) * 3 + 5);
+    numbers.push_back(mp::pow(Integer(10), 95) + mp::pow(Integer(10), 38));
+    std::mt19937_64 random(5);
+    for (int limbs = 3; limbs <= 40; ++limbs) {
+        Integer x = 0;
+        for (int i = 0; i < limbs; ++i) x = (x << 64) + random();
+        numbers.push_back(x);
+    }
     for (const Integer& n : numbers) {
         EXPECT_EQ(DigitsOf(n), n.str());
         EXPECT_EQ(DecimalText(-n), n.is_zero() ? "0" : "-" + n.str());

@@ -196,7 +196,8 @@ TEST(MultiplyRow, LeavesTheProductInLowestTerms)
     }
 }
 
-// Both sides divided by their gcd, at the border of one and two limbs.
+// Both sides divided by their gcd, at the border of one and two limbs, and
+// long numbers divided by a machine word.
 TEST(DivideOutGcd, BothDividedByTheirGcd)
 {
     const Integer limb = Integer(1) << 64;
@@ -204,6 +205,9 @@ TEST(DivideOutGcd, BothDividedByTheirGcd)
         {6, 4}, {-6, 4}, {7, 7}, {1, limb}, {limb, limb * 3}, {limb * 6, -limb * 4},
         {limb * 12 + 36, 18}, {limb + 1, (limb + 1) * (limb - 1)}, {(limb - 1) * 5, limb - 1},
         {limb * limb * 10, limb * 15}, {(Integer(1) << 127) * 3, Integer(1) << 126},
+        // many limbs and a machine word: the top limb of a quotient may become 0
+        {limb * limb * limb, Integer(1) << 63}, {-(limb * limb * limb * 5 + 10), 15},
+        {(limb * limb * limb * limb - 1) * 3, limb - 1},
     };
     for (auto [a, b] : cases) {
         const Integer g = mp::gcd(mp::abs(a), mp::abs(b));
