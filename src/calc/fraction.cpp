@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/processor_features.h"
+
 namespace lingls {
 
 namespace {
@@ -22,16 +24,12 @@ inline double EuclidInDoubles(double a, double b)
 }
 
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-// Each step waits for the one before, and the plain x86-64 instructions have
-// no rounding down of a double: the compiler builds one of several
-// conversions, which doubles the time of a step.  With SSE4.1 it is one
-// instruction of the same result.
+// Each step waits for the one before, and x86-64 before SSE4.1 has no
+// instruction that rounds a double down: the library's floor is a call.
+// With SSE4.1 it is one instruction of the same result.
 __attribute__((target("sse4.1"))) double EuclidWithRounding(double a, double b) { return EuclidInDoubles(a, b); }
 
-double Euclid(double a, double b)
-{
-    return __builtin_cpu_supports("sse4.1") ? EuclidWithRounding(a, b) : EuclidInDoubles(a, b);
-}
+double Euclid(double a, double b) { return HasSse41() ? EuclidWithRounding(a, b) : EuclidInDoubles(a, b); }
 #else
 double Euclid(double a, double b) { return EuclidInDoubles(a, b); }
 #endif

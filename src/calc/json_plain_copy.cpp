@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calc/byte_blocks.h"
+#include "calc/processor_features.h"
 
 namespace lingls {
 namespace {
@@ -121,11 +122,6 @@ __attribute__((target("avx2"))) void CopyRoundsWide(const char*& inAt, const cha
     outAt = out;
 }
 
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 // the rest, less than two rounds, byte by byte
