@@ -233,7 +233,7 @@ void AppendDigitsOf(std::string& out, const Integer& number)
         out.append(start, static_cast<std::size_t>(end - start));
         return;
     }
-    if (sizeof(mp::limb_type) == 8 && number.backend().size() == 2) {
+    if (wordLimbs && number.backend().size() == 2) {
         // below 2^128, the exact numbers up to the large-coefficient
         // question: the low 19 digits and the rest, each from a machine word
         constexpr std::uint64_t tenTo19 = 10000000000000000000ULL;
